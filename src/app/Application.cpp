@@ -1,0 +1,112 @@
+#include "app/Application.h"
+
+#include "app/CommandLine.h"
+#include "app/Fatal.h"
+#include "app/Game.h"
+#include "app/WindowEvents.h"
+#include "app/WindowSize.h"
+#include "render/GL.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+
+namespace {
+
+const char* const banner =
+    "***************\n"
+    "This is a game made by Varnick for Quellan at the University of Tessmoor.\n"
+    "\n"
+    "Controls:\n"
+    "WASD - Player movement\n"
+    "Space - Player jump\n"
+    "Left ctrl - Player crouch\n"
+    "g - Drop key\n"
+    "Esc - Quit\n"
+    "F11 - Fullscreen\n"
+    "***************\n";
+
+// Opens the one window at the chosen size, or maximized when no size was given.
+SDL_Window* OpenWindow(const CommandLine& options)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 2);
+    SDL_Window* window = SDL_CreateWindow("My OpenGL Program", 100, 100, windowWidth, windowHeight,
+                                          SDL_WINDOW_OPENGL);
+    if (!options.sizeGiven) {
+        SDL_SetWindowResizable(window, SDL_TRUE);
+        SDL_MaximizeWindow(window);
+        SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+        SDL_SetWindowResizable(window, SDL_FALSE);
+    }
+    return window;
+}
+
+// Prints what the driver reports about itself.
+void PrintDriver()
+{
+    std::printf("\nOpenGL loaded\n");
+    std::printf("Vendor:   %s\n", reinterpret_cast<const char*>(glGetString(GL_VENDOR)));
+    std::printf("Renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    std::printf("Version:  %s\n\n", reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+}
+
+// Runs frames until a quit is requested; the frame in which it arrives is still drawn and shown.
+void RunLoop(SDL_Window* window, Game& game)
+{
+    LoopState state;
+    while (true) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            HandleWindowEvent(event, state, window);
+            game.HandleEvent(event);
+        }
+        glClearColor(0.2f, 0.4f, 0.8f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        game.FramePass();
+        SDL_GL_SwapWindow(window);
+        if (state.quitRequested) {
+            return;
+        }
+    }
+}
+
+} // namespace
+
+int RunMaze(int argc, char** argv)
+{
+    CommandLine options;
+    if (!ParseCommandLine(argc, argv, options)) {
+        EndProcess(1, Format("%s\n", usageText));
+    }
+    windowWidth = options.width;
+    windowHeight = options.height;
+
+    SDL_Init(SDL_INIT_VIDEO);
+    SDL_Window* window = OpenWindow(options);
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    SDL_SetRelativeMouseMode(SDL_TRUE);
+
+    if (!LoadGL(reinterpret_cast<GLADloadfunc>(SDL_GL_GetProcAddress))) {
+        std::printf("ERROR: Failed to initialize OpenGL context.\n");
+        std::fflush(stdout);
+        return -1;
+    }
+    PrintDriver();
+
+    Game game;
+    game.SetUp(options.mapFile);
+    glEnable(GL_DEPTH_TEST);
+    std::printf("%s\n", banner);
+    std::fflush(stdout);
+
+    RunLoop(window, game);
+
+    game.ReleaseGL();
+    SDL_GL_DeleteContext(context);
+    SDL_Quit();
+    game.Destroy();
+    std::fflush(stdout);
+    return 0;
+}

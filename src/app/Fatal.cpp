@@ -1,0 +1,48 @@
+#include "app/Fatal.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+EndProcessHandler endProcessHandler = nullptr;
+}
+
+void EndProcess(int status, const std::string& message)
+{
+    std::fwrite(message.data(), 1, message.size(), stdout);
+    std::fflush(stdout);
+    if (endProcessHandler != nullptr) {
+        endProcessHandler(status, message);
+    }
+    std::exit(status);
+}
+
+void Fatal(const std::string& message)
+{
+    EndProcess(1, message);
+}
+
+std::string Format(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string text;
+    if (length > 0) {
+        std::vector<char> buffer(static_cast<size_t>(length) + 1);
+        std::vsnprintf(buffer.data(), buffer.size(), format, args);
+        text.assign(buffer.data(), static_cast<size_t>(length));
+    }
+    va_end(args);
+    return text;
+}
+
+void SetEndProcessHandler(EndProcessHandler handler)
+{
+    endProcessHandler = handler;
+}

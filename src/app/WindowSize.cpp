@@ -1,0 +1,4 @@
+#include "app/WindowSize.h"
+
+int windowWidth = 1536;
+int windowHeight = 864;

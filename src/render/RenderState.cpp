@@ -1,0 +1,3 @@
+#include "render/RenderState.h"
+
+RenderState renderState;

@@ -1,0 +1,88 @@
+#include "world/MapText.h"
+
+#include "app/Fatal.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+// Reads one decimal integer after optional whitespace, as a formatted input stream would.
+bool ReadHeaderInteger(const std::string& text, size_t& position, long& value)
+{
+    while (position < text.size() && std::isspace(static_cast<unsigned char>(text[position]))) {
+        ++position;
+    }
+    const size_t start = position;
+    if (position < text.size() && (text[position] == '+' || text[position] == '-')) {
+        ++position;
+    }
+    const size_t digits = position;
+    while (position < text.size() && std::isdigit(static_cast<unsigned char>(text[position]))) {
+        ++position;
+    }
+    if (position == digits) {
+        return false;
+    }
+    errno = 0;
+    value = std::strtol(text.c_str() + start, nullptr, 10);
+    return errno == 0 && value >= INT_MIN && value <= INT_MAX;
+}
+
+// The next line from `position`, without its line feed or a carriage return before it.
+std::string NextLine(const std::string& text, size_t& position)
+{
+    size_t end = text.find('\n', position);
+    const bool hasFeed = end != std::string::npos;
+    if (!hasFeed) {
+        end = text.size();
+    }
+    std::string line = text.substr(position, end - position);
+    position = hasFeed ? end + 1 : end;
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return line;
+}
+
+} // namespace
+
+MapReadResult ReadMapText(const std::string& text)
+{
+    MapReadResult result;
+    size_t position = 0;
+    long width = 0;
+    long height = 0;
+    if (!ReadHeaderInteger(text, position, width) || !ReadHeaderInteger(text, position, height)) {
+        result.error = "Map header must start with the width and the height as two whole numbers. Exiting...\n";
+        return result;
+    }
+    if (width < 0 || height < 0) {
+        result.error = Format("Map had a negative width or height of %ldx%ld. Exiting...\n", width, height);
+        return result;
+    }
+    result.grid.width = static_cast<int>(width);
+    result.grid.height = static_cast<int>(height);
+
+    while (position < text.size()) {
+        std::string line = NextLine(text, position);
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        result.echo += "Row " + std::to_string(result.grid.rows.size()) + ": " + line + "\n";
+        if (static_cast<long>(line.size()) != width) {
+            result.error = "Row " + std::to_string(result.grid.rows.size()) + " of map had incorrect width of " +
+                           std::to_string(line.size()) + "\n";
+            return result;
+        }
+        result.grid.rows.push_back(std::move(line));
+    }
+    if (static_cast<long>(result.grid.rows.size()) != height) {
+        result.error = "Map had incorrect height of " + std::to_string(result.grid.rows.size()) + "\n";
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
