@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -85,4 +86,22 @@ MapReadResult ReadMapText(const std::string& text)
     }
     result.ok = true;
     return result;
+}
+
+MapReadResult ReadMapFile(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        MapReadResult result;
+        result.error = "Failed to open file \"" + path + "\". Exiting.\n";
+        return result;
+    }
+    std::string text;
+    char buffer[65536];
+    size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        text.append(buffer, count);
+    }
+    std::fclose(file);
+    return ReadMapText(text);
 }

@@ -21,3 +21,7 @@ struct MapReadResult {
 // Reads a map's text: the width and height header, then rows, skipping empty lines and "#" comments;
 // a carriage return before a line feed is not part of the line.
 MapReadResult ReadMapText(const std::string& text);
+
+// Reads the map file at `path` (relative to the working directory) with ReadMapText; a file that cannot
+// be opened gives the open-failure message.
+MapReadResult ReadMapFile(const std::string& path);
