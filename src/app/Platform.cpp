@@ -14,6 +14,8 @@ public:
         const Uint8* state = SDL_GetKeyboardState(&count);
         return scancode >= 0 && scancode < count && state[scancode] != 0;
     }
+
+    bool IsRelativeMouseMode() override { return SDL_GetRelativeMouseMode() == SDL_TRUE; }
 };
 
 SdlPlatform sdlPlatform;

@@ -1,6 +1,6 @@
 #pragma once
 
-// A clock and keyboard that tests set by hand, installed for the lifetime of the object.
+// A clock, keyboard and mouse mode that tests set by hand, installed for the lifetime of the object.
 
 #include "app/Platform.h"
 
@@ -15,6 +15,7 @@ public:
 
     uint32_t GetTicks() override { return ticks; }
     bool IsKeyHeld(SDL_Scancode scancode) override { return held.count(scancode) != 0; }
+    bool IsRelativeMouseMode() override { return relativeMouseMode; }
 
     void Hold(SDL_Scancode scancode) { held.insert(scancode); }
     void Release(SDL_Scancode scancode) { held.erase(scancode); }
@@ -22,4 +23,5 @@ public:
 
     uint32_t ticks = 0;
     std::set<SDL_Scancode> held;
+    bool relativeMouseMode = true;
 };

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test: the libFuzzer targets for a bounded time,
+# the unit tests under AddressSanitizer and UndefinedBehaviorSanitizer, then the whole suite (unit, tool
+# and end-to-end tests) on the plain build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+jobs=$(nproc)
+
+if [ -f scripts/fuzz.sh ]; then
+  echo "== fuzzing"
+  bash scripts/fuzz.sh "${MAZE_FUZZ_SECONDS:-30}"
+fi
+
+echo "== unit tests with sanitizers"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMAZE_SANITIZE=ON -DMAZE_E2E=OFF -DMAZE_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$jobs"
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest -j"$jobs" --output-on-failure)
+
+echo "== the whole suite"
+bash scripts/build.sh
+(cd build && ctest -j"$jobs" --output-on-failure)

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "scene/Camera.h"
+#include "world/GameObject.h"
+
+#include <glm/vec4.hpp>
+
+#include <vector>
+
+class Key;
+class Map;
+
+// The first-person controller: an undrawn object hung under the camera's eye, moved by the keyboard,
+// pulled down by gravity and stopped whole by solid objects. Every amount is per call of Update.
+class Player : public GameObject {
+public:
+    Player(Camera* camera, Map* map);
+    ~Player() override;
+
+    // One controller step: ground and gravity, keys, the move, the solid check, the key pickup.
+    void Update() override;
+    // Rebuilds the box from boxCorners in world coordinates, detached from the node.
+    void RebuildBoundingBox();
+    // Places carriedKey in front of the view, as a child of the player's node.
+    void HoldKey();
+    // Lays the carried key on the floor below where it was held (nothing when no key is carried).
+    void DropKey();
+
+    Camera* camera;
+    std::vector<glm::vec4> boxCorners;
+    Key* carriedKey = nullptr;
+    float verticalSpeed = 0.0f;
+    float forwardSpeed = 0.0f;
+    float strafeSpeed = 0.0f;
+    bool onGround = true;
+    bool blocked = false;
+    bool crouching = false;
+
+private:
+    bool ApplyGround(float groundHeight);
+    void SteerFromKeys(float acceleration);
+    void MoveEye(float sign);
+    void CheckSolids();
+    void PickUpKey();
+};

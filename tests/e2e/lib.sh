@@ -1,0 +1,86 @@
+# Shared helpers for the end-to-end tests: each test runs the real game on its own virtual display and
+# drives it with real X input events. Source this file with the game's path and the data folder as $1, $2.
+set -u
+
+MAZE=$1
+DATA=$2
+
+# Re-runs the calling script on a fresh virtual display, once.
+if [ -z "${MAZE_E2E_DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" env MAZE_E2E_DISPLAY=1 bash "$0" "$@"
+fi
+
+WORK=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$WORK"' EXIT
+failures=0
+MAZE_PID=""
+WID=""
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+# A working folder holding every data file, where a test may change what it likes.
+make_workdir() {
+  local dir
+  dir=$(mktemp -d -p "$WORK")
+  cp -r "$DATA"/. "$dir"/
+  echo "$dir"
+}
+
+# Starts the game in folder $1 with the remaining arguments; its output goes to $WORK/out and $WORK/err.
+start_maze() {
+  local dir=$1
+  shift
+  (cd "$dir" && exec "$MAZE" "$@") >"$WORK/out" 2>"$WORK/err" &
+  MAZE_PID=$!
+}
+
+# Waits for the game's window and gives it the keyboard; sets WID.
+wait_window() {
+  WID=$(timeout 20 xdotool search --sync --onlyvisible --name "My OpenGL Program" 2>/dev/null | head -1)
+  if [ -z "$WID" ]; then
+    return 1
+  fi
+  xdotool windowfocus --sync "$WID" 2>/dev/null
+  sleep 0.3
+}
+
+# Waits up to $1 seconds for the game to end; prints its exit status, or "running".
+wait_exit() {
+  local seconds=$1 i
+  for ((i = 0; i < seconds * 10; i++)); do
+    if ! kill -0 "$MAZE_PID" 2>/dev/null; then
+      wait "$MAZE_PID"
+      echo $?
+      return
+    fi
+    sleep 0.1
+  done
+  echo running
+}
+
+# Ends the game if it still runs.
+stop_maze() {
+  kill "$MAZE_PID" 2>/dev/null
+  wait "$MAZE_PID" 2>/dev/null
+}
+
+# Saves a screenshot of the game's window to $1.
+screenshot() {
+  import -window "$WID" "$1" 2>/dev/null
+}
+
+# Prints the colour of pixel ($2, $3) of image $1 as srgb(r,g,b).
+pixel() {
+  convert "$1" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null
+}
+
+# Ends the test script with a summary line and the status.
+finish() {
+  if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+  fi
+  echo "all checks passed"
+  exit 0
+}
