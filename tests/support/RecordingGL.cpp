@@ -114,6 +114,9 @@ void GLAD_API_PTR GetShaderiv(GLuint shader, GLenum name, GLint* value)
         *value = Compiles(shader) ? GL_TRUE : GL_FALSE;
     } else if (name == GL_INFO_LOG_LENGTH) {
         *value = LogLength();
+    } else if (name == GL_SHADER_TYPE) {
+        auto found = shaderTypes.find(shader);
+        *value = found == shaderTypes.end() ? 0 : static_cast<GLint>(found->second);
     } else {
         *value = 0;
     }

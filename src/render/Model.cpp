@@ -1,0 +1,69 @@
+#include "render/Model.h"
+
+#include "app/Fatal.h"
+#include "render/ModelReadResult.h"
+#include "render/ModelRegistry.h"
+#include "render/ObjModelReader.h"
+#include "render/RenderState.h"
+#include "render/TextFile.h"
+#include "render/TxtModelReader.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+// The file's text, or the end of the program when it cannot be opened.
+std::string ReadModelFile(const std::string& path)
+{
+    std::optional<std::string> text = ReadTextFile(path);
+    if (!text) {
+        Fatal(Format("Failed to open file \"%s\". Exiting...\n", path.c_str()));
+    }
+    return std::move(*text);
+}
+
+} // namespace
+
+Model& Model::Load(const std::string& path)
+{
+    // The last dot of the whole path counts, even one in a directory name.
+    const size_t dot = path.rfind('.');
+    if (dot == std::string::npos) {
+        Fatal(Format("Given file \"%s\" did not have an extension. Exiting...\n", path.c_str()));
+    }
+    const std::string extension = path.substr(dot + 1, 3);
+    if (extension == "txt") {
+        LoadTxt(path);
+    } else if (extension == "obj") {
+        LoadObj(path);
+    } else {
+        Fatal(Format("Unrecognized file extension \"%s\" for file \"%s\". Exiting...\n", extension.c_str(),
+                     path.c_str()));
+    }
+    loadedModels.push_back(this);
+    firstVertex = renderState.totalVertexCount;
+    renderState.totalVertexCount += vertexCount;
+    return *this;
+}
+
+void Model::LoadTxt(const std::string& path)
+{
+    ModelReadResult result = ReadTxtModel(ReadModelFile(path), path);
+    if (!result.ok) {
+        Fatal(result.error);
+    }
+    std::printf("%d\n", result.floatCount);
+    vertexData = std::move(result.vertexData);
+    vertexCount = result.vertexCount;
+}
+
+void Model::LoadObj(const std::string& path)
+{
+    ModelReadResult result = ReadObjModel(ReadModelFile(path), path);
+    if (!result.ok) {
+        Fatal(result.error);
+    }
+    vertexData = std::move(result.vertexData);
+    vertexCount = result.vertexCount;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class Model;
+class Map;
+
+// The game's five built-in models, in loading order.
+enum class ModelId { Cube, Knot, Mjolnir, Sphere, GoalCrystal };
+
+// The built-in models once loaded; the models live until the program ends and are not freed here.
+struct ModelRegistry {
+    Model* cube = nullptr;
+    Model* knot = nullptr;
+    Model* mjolnir = nullptr;
+    Model* sphere = nullptr;
+    Model* goalCrystal = nullptr;
+
+    // Loads the five model files in ModelId order; returns only when all are loaded.
+    void LoadModels();
+    // Builds the level from a map file (defined by the world code).
+    Map* LoadMap(const std::string& path);
+    // The model of `id`, or null before LoadModels.
+    Model* Get(ModelId id) const;
+};
+
+// Every loaded model in loading order, which is also the order of their ranges in the shared buffer.
+extern std::vector<Model*> loadedModels;
+
+// Packs every loaded model into one array and uploads it as the one shared vertex buffer.
+void FillVertexBuffer();

@@ -1,0 +1,134 @@
+#include "render/Shader.h"
+
+#include "app/Fatal.h"
+#include "render/RenderState.h"
+#include "render/TextFile.h"
+
+#include <cstdio>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr GLsizei vertexStride = 32;
+
+// A byte offset into the bound vertex buffer, in the pointer form glVertexAttribPointer takes.
+const void* BufferOffset(std::uintptr_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes);
+}
+
+// Prints one source between the rulers.
+void PrintSource(const char* heading, const std::string& source)
+{
+    std::printf("%s=====================\n", heading);
+    std::printf("%s\n", source.c_str());
+    std::printf("=====================\n\n");
+}
+
+// Hands a source to its shader as one zero-terminated string, compiles it and stops on failure.
+void CompileSource(GLuint shader, const std::string& source)
+{
+    const GLchar* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    CheckShaderCompiled(shader);
+}
+
+// The three inputs in the order the game has always set them up (inTexcoord is enabled first).
+void SetUpAttributes(GLuint program)
+{
+    const GLuint position = static_cast<GLuint>(glGetAttribLocation(program, "position"));
+    glVertexAttribPointer(position, 3, GL_FLOAT, GL_FALSE, vertexStride, BufferOffset(0));
+    glEnableVertexAttribArray(position);
+
+    const GLuint normal = static_cast<GLuint>(glGetAttribLocation(program, "inNormal"));
+    glVertexAttribPointer(normal, 3, GL_FLOAT, GL_FALSE, vertexStride, BufferOffset(20));
+    glEnableVertexAttribArray(normal);
+
+    const GLuint texcoord = static_cast<GLuint>(glGetAttribLocation(program, "inTexcoord"));
+    glEnableVertexAttribArray(texcoord);
+    glVertexAttribPointer(texcoord, 2, GL_FLOAT, GL_FALSE, vertexStride, BufferOffset(12));
+}
+
+// The heading line naming the stage that failed to compile.
+const char* FailureHeading(GLuint shader)
+{
+    GLint type = 0;
+    glGetShaderiv(shader, GL_SHADER_TYPE, &type);
+    if (type == GL_VERTEX_SHADER) {
+        return "Vertex shader failed to compile:\n";
+    }
+    if (type == GL_FRAGMENT_SHADER) {
+        return "Fragment shader failed to compile:\n";
+    }
+    return "Shader failed to compile:\n";
+}
+
+} // namespace
+
+GLuint InitShader(const char* vertexFile, const char* fragmentFile)
+{
+    const GLubyte* version = glGetString(GL_SHADING_LANGUAGE_VERSION);
+    std::printf("GLSL version: %s\n\n", version != nullptr ? reinterpret_cast<const char*>(version) : "");
+    const GLuint vertexShader = glCreateShader(GL_VERTEX_SHADER);
+    const GLuint fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
+
+    // Both files are read before either is examined, so each missing one is reported.
+    const std::optional<std::string> vertexSource = ReadShaderSource(vertexFile);
+    const std::optional<std::string> fragmentSource = ReadShaderSource(fragmentFile);
+    if (!vertexSource) {
+        Fatal(Format("Failed to read from vertex shader file %s\n", vertexFile));
+    }
+    PrintSource("Vertex Shader:\n", *vertexSource);
+    if (!fragmentSource) {
+        Fatal(Format("Failed to read from fragment shader file %s\n", fragmentFile));
+    }
+    PrintSource("\nFragment Shader:\n", *fragmentSource);
+
+    CompileSource(vertexShader, *vertexSource);
+    CompileSource(fragmentShader, *fragmentSource);
+
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertexShader);
+    glAttachShader(program, fragmentShader);
+    glLinkProgram(program);
+    renderState.shaderProgram = program;
+
+    SetUpAttributes(program);
+    renderState.colorLocation = glGetUniformLocation(program, "inColor");
+    renderState.texIdLocation = glGetUniformLocation(program, "texID");
+    renderState.viewLocation = glGetUniformLocation(program, "view");
+    renderState.projLocation = glGetUniformLocation(program, "proj");
+    renderState.modelLocation = glGetUniformLocation(program, "model");
+    return renderState.shaderProgram;
+}
+
+std::optional<std::string> ReadShaderSource(const char* path)
+{
+    std::optional<std::string> source = ReadTextFile(path);
+    if (!source) {
+        std::printf("Can't open shader source file %s\n", path);
+    }
+    return source;
+}
+
+void CheckShaderCompiled(GLuint shader)
+{
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled != GL_FALSE) {
+        return;
+    }
+    std::printf("%s", FailureHeading(shader));
+    GLint logLength = 0;
+    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &logLength);
+    std::printf("printing error message of %d bytes\n", logLength);
+    // One spare zeroed character: an empty log, or a driver that writes less than it announced,
+    // still prints as a terminated string.
+    std::vector<GLchar> log(static_cast<size_t>(logLength > 0 ? logLength : 0) + 1, '\0');
+    GLsizei written = 0;
+    glGetShaderInfoLog(shader, logLength > 0 ? logLength : 0, &written, log.data());
+    std::printf("%d bytes retrieved\n", written);
+    Fatal(Format("error message: %s\n", log.data()));
+}

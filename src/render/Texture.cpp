@@ -1,0 +1,107 @@
+#include "render/Texture.h"
+
+#include "app/Fatal.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int bytesPerPixel = 3;
+
+// The row length OpenGL expects at its default unpack alignment of four.
+size_t PaddedRow(int width)
+{
+    return (static_cast<size_t>(width) * bytesPerPixel + 3) & ~static_cast<size_t>(3);
+}
+
+// Ends the process with SDL's reason for the last failure.
+[[noreturn]] void FailWithSdlError()
+{
+    Fatal(Format("Error: \"%s\"\n", SDL_GetError()));
+}
+
+// A copy of the surface's pixels with each row padded to four bytes.
+std::vector<uint8_t> RepackedRows(const SDL_Surface* surface)
+{
+    const size_t row = PaddedRow(surface->w);
+    std::vector<uint8_t> pixels(row * static_cast<size_t>(surface->h), 0);
+    const auto* source = static_cast<const uint8_t*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        std::memcpy(pixels.data() + row * static_cast<size_t>(y), source + static_cast<size_t>(surface->pitch) * y,
+                    static_cast<size_t>(surface->w) * bytesPerPixel);
+    }
+    return pixels;
+}
+
+// The image as 24-bit blue-green-red pixels. Palette, 16- and 32-bit images are converted, since the
+// upload always declares three bytes per pixel. Takes ownership of `image`.
+SDL_Surface* ToBlueGreenRed(SDL_Surface* image)
+{
+    if (image->format->format == SDL_PIXELFORMAT_BGR24) {
+        return image;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_BGR24, 0);
+    SDL_FreeSurface(image);
+    if (converted == nullptr) {
+        FailWithSdlError();
+    }
+    return converted;
+}
+
+// Hands the pixels of a blue-green-red surface to the bound texture, rows padded to four bytes.
+void UploadPixels(SDL_Surface* surface)
+{
+    SDL_LockSurface(surface);
+    std::vector<uint8_t> repacked;
+    const void* pixels = surface->pixels;
+    if (static_cast<size_t>(surface->pitch) != PaddedRow(surface->w)) {
+        repacked = RepackedRows(surface);
+        pixels = repacked.data();
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface->w, surface->h, 0, GL_BGR, GL_UNSIGNED_BYTE, pixels);
+    SDL_UnlockSurface(surface);
+}
+
+} // namespace
+
+void LoadTexture(GLuint& textureSlot, const char* fileName)
+{
+    SDL_Surface* surface = ReadImage(fileName);
+    UploadTexture(textureSlot, surface);
+    SDL_FreeSurface(surface);
+}
+
+SDL_Surface* ReadImage(const char* fileName)
+{
+    SDL_Surface* image = SDL_LoadBMP_RW(SDL_RWFromFile(fileName, "rb"), 1);
+    if (image == nullptr) {
+        FailWithSdlError();
+    }
+    return ToBlueGreenRed(image);
+}
+
+void UploadTexture(GLuint& textureSlot, SDL_Surface* surface)
+{
+    glGenTextures(1, &textureSlot);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textureSlot);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+
+    if (surface->format->format == SDL_PIXELFORMAT_BGR24) {
+        UploadPixels(surface);
+    } else {
+        // Not the caller's surface to convert in place: a converted copy is uploaded instead.
+        SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_BGR24, 0);
+        if (copy == nullptr) {
+            FailWithSdlError();
+        }
+        UploadPixels(copy);
+        SDL_FreeSurface(copy);
+    }
+    glGenerateMipmap(GL_TEXTURE_2D);
+}

@@ -1,0 +1,148 @@
+#include "render/Model.h"
+
+#include "render/ModelRegistry.h"
+#include "render/RenderState.h"
+#include "support/ProcessExit.h"
+#include "unit/RenderTestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+namespace {
+
+const std::string oneVertexTxt = "8 1 2 3 4 5 6 7 8\n";
+const std::string triangleObj = "v 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1\nf 1//1 2//1 3//1\n";
+
+// Each test works in a folder of its own and leaves the program-wide model list as it found it.
+class ModelLoad : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        loadedModels.clear();
+        renderState = RenderState{};
+        folder.Enter();
+    }
+    void TearDown() override
+    {
+        loadedModels.clear();
+        renderState = RenderState{};
+    }
+    RenderTestFolder folder;
+};
+
+struct ExtensionCase {
+    const char* name;
+    std::string path;
+    std::string file;     // written before loading when not empty
+    std::string content;
+    std::string message;  // the fatal message; empty when the load succeeds
+    int vertexCount;
+};
+
+// Failures name the case rather than dump its bytes.
+void PrintTo(const ExtensionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ModelLoadByExtension : public ModelLoad, public testing::WithParamInterface<ExtensionCase> {};
+
+TEST_P(ModelLoadByExtension, PicksTheReaderOrStops)
+{
+    const ExtensionCase& c = GetParam();
+    if (!c.file.empty()) {
+        folder.Write(c.file, c.content);
+    }
+    testing::internal::CaptureStdout();
+    Model model;
+    if (c.message.empty()) {
+        EXPECT_EQ(&model.Load(c.path), &model);
+        EXPECT_EQ(model.vertexCount, c.vertexCount);
+        EXPECT_EQ(loadedModels, std::vector<Model*>{&model});
+    } else {
+        EXPECT_FATAL(model.Load(c.path), c.message);
+        EXPECT_TRUE(loadedModels.empty());
+        EXPECT_EQ(renderState.totalVertexCount, 0);
+    }
+    std::fflush(stdout);
+    testing::internal::GetCapturedStdout();
+}
+
+const std::string noExtension = "did not have an extension. Exiting...\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ModelLoadByExtension,
+    testing::Values(
+        ExtensionCase{"Txt", "cube.txt", "cube.txt", oneVertexTxt, "", 1},
+        ExtensionCase{"Obj", "crystal.obj", "crystal.obj", triangleObj, "", 3},
+        ExtensionCase{"InModelsFolder", "models/cube.txt", "models/cube.txt", oneVertexTxt, "", 1},
+        ExtensionCase{"ExtensionCutToThreeCharacters", "crystal.objects", "crystal.objects", triangleObj, "", 3},
+        ExtensionCase{"DotInDirectoryName", "models.txt/cube", "models.txt/cube", oneVertexTxt, "", 1},
+        ExtensionCase{"UpperCaseObj", "crystal.OBJ", "crystal.OBJ", triangleObj,
+                      "Unrecognized file extension \"OBJ\" for file \"crystal.OBJ\". Exiting...\n", 0},
+        ExtensionCase{"NoDot", "cube", "cube", oneVertexTxt, "Given file \"cube\" " + noExtension, 0},
+        ExtensionCase{"EmptyPath", "", "", "", "Given file \"\" " + noExtension, 0},
+        ExtensionCase{"TrailingDot", "cube.", "cube.", oneVertexTxt,
+                      "Unrecognized file extension \"\" for file \"cube.\". Exiting...\n", 0},
+        ExtensionCase{"ShortExtension", "cube.tx", "", "",
+                      "Unrecognized file extension \"tx\" for file \"cube.tx\". Exiting...\n", 0},
+        ExtensionCase{"MissingTxt", "missing.txt", "", "", "Failed to open file \"missing.txt\". Exiting...\n", 0},
+        ExtensionCase{"MissingObj", "models/missing.obj", "", "",
+                      "Failed to open file \"models/missing.obj\". Exiting...\n", 0},
+        ExtensionCase{"FolderNamedLikeAModel", "folder.txt", "folder.txt/inside", oneVertexTxt,
+                      "Failed to open file \"folder.txt\". Exiting...\n", 0},
+        ExtensionCase{"BrokenTxt", "bad.txt", "bad.txt", "8 1 2",
+                      "File \"bad.txt\" holds fewer floats than the 8 it declares. Exiting...\n", 0},
+        ExtensionCase{"BrokenObj", "bad.obj", "bad.obj", "f 1 2 3",
+                      "File \"bad.obj\" can't be read by this simple parser. Exiting...\n", 0}),
+    [](const testing::TestParamInfo<ExtensionCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ModelLoad, EnrolsModelsBackToBackInLoadingOrder)
+{
+    folder.Write("two.txt", "16 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16");
+    folder.Write("empty.txt", "0");
+    folder.Write("triangle.obj", triangleObj);
+    testing::internal::CaptureStdout();
+    Model two, empty, triangle;
+    two.Load("two.txt");
+    empty.Load("empty.txt");
+    triangle.Load("triangle.obj");
+    std::fflush(stdout);
+    testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(loadedModels, (std::vector<Model*>{&two, &empty, &triangle}));
+    EXPECT_EQ(two.firstVertex, 0);
+    EXPECT_EQ(empty.firstVertex, 2);
+    EXPECT_EQ(triangle.firstVertex, 2);
+    EXPECT_EQ(renderState.totalVertexCount, 5);
+}
+
+TEST_F(ModelLoad, OnlyTheTxtReaderEchoesItsFloatCount)
+{
+    folder.Write("spare.txt", "20 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20");
+    folder.Write("triangle.obj", triangleObj);
+    testing::internal::CaptureStdout();
+    Model spare, triangle;
+    spare.Load("spare.txt");
+    triangle.Load("triangle.obj");
+    std::fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "20\n");
+    EXPECT_EQ(spare.vertexCount, 2);
+    EXPECT_EQ(spare.vertexData.size(), 20u);
+}
+
+TEST_F(ModelLoad, RefusedTxtPrintsOnlyItsMessage)
+{
+    folder.Write("bad.txt", "-8");
+    testing::internal::CaptureStdout();
+    Model model;
+    EXPECT_FATAL(model.Load("bad.txt"), "File \"bad.txt\" declares a negative float count of -8. Exiting...\n");
+    std::fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "File \"bad.txt\" declares a negative float count of -8. Exiting...\n");
+}
+
+} // namespace

@@ -1,0 +1,218 @@
+#include "render/Shader.h"
+
+#include "render/RenderState.h"
+#include "support/ProcessExit.h"
+#include "support/RecordingGL.h"
+#include "unit/RenderTestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string vertexSource = "#version 150 core\nin vec3 position;\nvoid main() {}";
+const std::string fragmentSource = "#version 150 core\nout vec4 color;\nvoid main() {}";
+
+const std::string versionLine = "GLSL version: 4.50\n\n";
+const std::string vertexBlock = "Vertex Shader:\n=====================\n" + vertexSource + "\n=====================\n\n";
+const std::string fragmentBlock =
+    "\nFragment Shader:\n=====================\n" + fragmentSource + "\n=====================\n\n";
+
+// Shader files in a folder of their own, the recording GL, and render state reset around each test.
+class ShaderTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        renderState = RenderState{};
+        RecordingGL::Install();
+        vertexFile = folder.Write("textured-Vertex.glsl", vertexSource);
+        fragmentFile = folder.Write("textured-Fragment.glsl", fragmentSource);
+    }
+    void TearDown() override { renderState = RenderState{}; }
+
+    // InitShader, which must end the process; returns everything it printed.
+    std::string InitShaderExpectingExit(const std::string& lastMessage)
+    {
+        testing::internal::CaptureStdout();
+        EXPECT_FATAL(InitShader(vertexFile.c_str(), fragmentFile.c_str()), lastMessage);
+        std::fflush(stdout);
+        return testing::internal::GetCapturedStdout();
+    }
+
+    RenderTestFolder folder;
+    std::string vertexFile;
+    std::string fragmentFile;
+};
+
+TEST_F(ShaderTest, BuildsTheProgramInTheFixedOrder)
+{
+    testing::internal::CaptureStdout();
+    const GLuint program = InitShader(vertexFile.c_str(), fragmentFile.c_str());
+    std::fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), versionLine + vertexBlock + fragmentBlock);
+
+    const std::vector<std::string> expected{
+        "glGetString", "glCreateShader", "glCreateShader",
+        "glShaderSource", "glCompileShader", "glGetShaderiv",
+        "glShaderSource", "glCompileShader", "glGetShaderiv",
+        "glCreateProgram", "glAttachShader", "glAttachShader", "glLinkProgram",
+        "glGetAttribLocation", "glVertexAttribPointer", "glEnableVertexAttribArray",
+        "glGetAttribLocation", "glVertexAttribPointer", "glEnableVertexAttribArray",
+        "glGetAttribLocation", "glEnableVertexAttribArray", "glVertexAttribPointer",
+        "glGetUniformLocation", "glGetUniformLocation", "glGetUniformLocation", "glGetUniformLocation",
+        "glGetUniformLocation"};
+    ASSERT_EQ(RecordingGL::Names(), expected);
+
+    const std::vector<GLCall>& calls = RecordingGL::Calls();
+    EXPECT_EQ(calls[0].args[0], GL_SHADING_LANGUAGE_VERSION);
+    EXPECT_EQ(calls[1].args[0], GL_VERTEX_SHADER);
+    EXPECT_EQ(calls[2].args[0], GL_FRAGMENT_SHADER);
+    EXPECT_EQ(calls[3].text, vertexSource);
+    EXPECT_EQ(calls[6].text, fragmentSource);
+    for (int source : {3, 6}) {
+        EXPECT_EQ(calls[source].args[1], 1) << "one string";
+        EXPECT_EQ(calls[source].args[2], 0) << "no lengths: the string is zero-terminated";
+    }
+    EXPECT_EQ(calls[5].args[1], GL_COMPILE_STATUS);
+    EXPECT_EQ(calls[10].args, (std::vector<long long>{program, calls[3].args[0]}));
+    EXPECT_EQ(calls[11].args, (std::vector<long long>{program, calls[6].args[0]}));
+
+    // Attribute lookups and their layout: position 0, inNormal 2, inTexcoord 1 in the recording GL.
+    EXPECT_EQ(calls[13].text, "position");
+    EXPECT_EQ(calls[14].args, (std::vector<long long>{0, 3, GL_FLOAT, GL_FALSE, 32, 0}));
+    EXPECT_EQ(calls[15].args[0], 0);
+    EXPECT_EQ(calls[16].text, "inNormal");
+    EXPECT_EQ(calls[17].args, (std::vector<long long>{2, 3, GL_FLOAT, GL_FALSE, 32, 20}));
+    EXPECT_EQ(calls[18].args[0], 2);
+    EXPECT_EQ(calls[19].text, "inTexcoord");
+    EXPECT_EQ(calls[20].args[0], 1);
+    EXPECT_EQ(calls[21].args, (std::vector<long long>{1, 2, GL_FLOAT, GL_FALSE, 32, 12}));
+
+    std::vector<std::string> uniforms;
+    for (size_t i = 22; i < calls.size(); ++i) uniforms.push_back(calls[i].text);
+    EXPECT_EQ(uniforms, (std::vector<std::string>{"inColor", "texID", "view", "proj", "model"}));
+
+    EXPECT_EQ(renderState.shaderProgram, program);
+    EXPECT_EQ(renderState.colorLocation, 6);
+    EXPECT_EQ(renderState.texIdLocation, 7);
+    EXPECT_EQ(renderState.viewLocation, 4);
+    EXPECT_EQ(renderState.projLocation, 5);
+    EXPECT_EQ(renderState.modelLocation, 3);
+}
+
+TEST_F(ShaderTest, InactiveAttributeIsFedWithoutComplaint)
+{
+    RecordingGL::GetAnswers().attributeLocations.erase("inNormal");
+    testing::internal::CaptureStdout();
+    InitShader(vertexFile.c_str(), fragmentFile.c_str());
+    std::fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), versionLine + vertexBlock + fragmentBlock);
+    const std::vector<GLCall> pointers = RecordingGL::CallsNamed("glVertexAttribPointer");
+    ASSERT_EQ(pointers.size(), 3u);
+    EXPECT_EQ(pointers[1].args[0], static_cast<long long>(static_cast<GLuint>(-1)));
+}
+
+struct MissingCase {
+    const char* name;
+    bool vertexMissing;
+    bool fragmentMissing;
+};
+
+// Failures name the case rather than dump its bytes.
+void PrintTo(const MissingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ShaderMissingFile : public ShaderTest, public testing::WithParamInterface<MissingCase> {};
+
+TEST_P(ShaderMissingFile, TriesBothFilesThenReportsTheFirstMissing)
+{
+    const MissingCase& c = GetParam();
+    if (c.vertexMissing) std::remove(vertexFile.c_str());
+    if (c.fragmentMissing) std::remove(fragmentFile.c_str());
+
+    std::string expected = versionLine;
+    if (c.vertexMissing) expected += "Can't open shader source file " + vertexFile + "\n";
+    if (c.fragmentMissing) expected += "Can't open shader source file " + fragmentFile + "\n";
+    const std::string last = c.vertexMissing ? "Failed to read from vertex shader file " + vertexFile + "\n"
+                                             : "Failed to read from fragment shader file " + fragmentFile + "\n";
+    if (!c.vertexMissing) expected += vertexBlock;
+    expected += last;
+
+    EXPECT_EQ(InitShaderExpectingExit(last), expected);
+    EXPECT_TRUE(RecordingGL::CallsNamed("glShaderSource").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ShaderMissingFile,
+                         testing::Values(MissingCase{"Vertex", true, false}, MissingCase{"Fragment", false, true},
+                                         MissingCase{"Both", true, true}),
+                         [](const testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
+
+struct CompileCase {
+    const char* name;
+    bool vertexCompiles;
+    bool fragmentCompiles;
+    std::string log;
+    GLint logLength;  // -1: the log's size with its terminator
+    std::string report;
+    int compiles;     // how many glCompileShader calls happen before the exit
+};
+
+// Failures name the case rather than dump its bytes.
+void PrintTo(const CompileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ShaderCompileFailure : public ShaderTest, public testing::WithParamInterface<CompileCase> {};
+
+TEST_P(ShaderCompileFailure, PrintsTheStageAndTheLogThenStops)
+{
+    const CompileCase& c = GetParam();
+    RecordingGL::GetAnswers().vertexCompiles = c.vertexCompiles;
+    RecordingGL::GetAnswers().fragmentCompiles = c.fragmentCompiles;
+    RecordingGL::GetAnswers().infoLog = c.log;
+    RecordingGL::GetAnswers().infoLogLength = c.logLength;
+
+    const std::string last = "error message: " + c.log + "\n";
+    EXPECT_EQ(InitShaderExpectingExit(last), versionLine + vertexBlock + fragmentBlock + c.report + last);
+    EXPECT_EQ(RecordingGL::CallsNamed("glCompileShader").size(), static_cast<size_t>(c.compiles));
+    EXPECT_TRUE(RecordingGL::CallsNamed("glCreateProgram").empty());
+}
+
+const std::string syntaxError = "0:3(1): error: syntax error";
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, ShaderCompileFailure,
+    testing::Values(
+        CompileCase{"Vertex", false, true, syntaxError, -1,
+                    "Vertex shader failed to compile:\nprinting error message of 28 bytes\n27 bytes retrieved\n", 1},
+        CompileCase{"VertexBeforeBrokenFragment", false, false, syntaxError, -1,
+                    "Vertex shader failed to compile:\nprinting error message of 28 bytes\n27 bytes retrieved\n", 1},
+        CompileCase{"Fragment", true, false, syntaxError, -1,
+                    "Fragment shader failed to compile:\nprinting error message of 28 bytes\n27 bytes retrieved\n",
+                    2},
+        CompileCase{"EmptyLog", false, true, "", 0,
+                    "Vertex shader failed to compile:\nprinting error message of 0 bytes\n0 bytes retrieved\n", 1}),
+    [](const testing::TestParamInfo<CompileCase>& info) { return std::string(info.param.name); });
+
+TEST(ShaderSource, ReadsTheWholeFileOrSaysItCannot)
+{
+    RenderTestFolder folder;
+    const std::string text = "line one\nline two\n\n";
+    const std::string path = folder.Write("shader.glsl", text);
+    EXPECT_EQ(ReadShaderSource(path.c_str()), text);
+
+    testing::internal::CaptureStdout();
+    const std::string missing = folder.Path("absent.glsl");
+    EXPECT_FALSE(ReadShaderSource(missing.c_str()).has_value());
+    std::fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't open shader source file " + missing + "\n");
+}
+
+} // namespace
