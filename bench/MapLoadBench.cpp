@@ -1,0 +1,193 @@
+// Loading a generated 128 by 128 maze: reading the text, building the level, and the whole file load,
+// with the heap each level object costs.
+
+#include "unit/WorldTestModels.h"
+
+#include "render/ModelRegistry.h"
+#include "scene/Transformable.h"
+#include "world/BoundingBox.h"
+#include "world/LevelBuilder.h"
+#include "world/Map.h"
+#include "world/MapText.h"
+#include "world/Wall.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int side = 128;
+
+// A walled 128 by 128 maze with corridors, lettered doors and keys, one spawn and one goal.
+std::string GeneratedMapText()
+{
+    std::string text = std::to_string(side) + " " + std::to_string(side) + "\n# generated for the benchmark\n";
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            const bool border = row == 0 || column == 0 || row == side - 1 || column == side - 1;
+            char cell = '0';
+            if (border || (row % 4 == 0 && column % 8 != 1)) {
+                cell = 'W';
+            } else if ((row * 7 + column * 13) % 53 == 0) {
+                cell = static_cast<char>('A' + (row + column) % 5);
+            } else if ((row * 11 + column * 5) % 61 == 0) {
+                cell = static_cast<char>('a' + (row + column) % 5);
+            }
+            text += cell;
+        }
+        text += '\n';
+    }
+    text[text.find('0')] = 'S';
+    text[text.rfind('0')] = 'G';
+    return text;
+}
+
+// Five cube models of 36 vertices, standing in for the game's models.
+struct BenchModels {
+    Model models[5] = {WorldTestModels::Cube(), WorldTestModels::Cube(), WorldTestModels::Cube(),
+                       WorldTestModels::Cube(), WorldTestModels::Cube()};
+    ModelRegistry registry{&models[0], &models[1], &models[2], &models[3], &models[4]};
+};
+
+// Sends standard output to /dev/null while alive: the loader echoes every row.
+class MutedStdout {
+public:
+    MutedStdout()
+    {
+        std::fflush(stdout);
+        saved = dup(STDOUT_FILENO);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        close(null);
+    }
+    ~MutedStdout()
+    {
+        std::fflush(stdout);
+        dup2(saved, STDOUT_FILENO);
+        close(saved);
+    }
+    MutedStdout(const MutedStdout&) = delete;
+    MutedStdout& operator=(const MutedStdout&) = delete;
+
+private:
+    int saved;
+};
+
+void ReadMapText128(benchmark::State& state)
+{
+    const std::string text = GeneratedMapText();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadMapText(text));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(ReadMapText128)->Unit(benchmark::kMicrosecond);
+
+void BuildLevel128(benchmark::State& state)
+{
+    BenchModels models;
+    const MapGrid grid = ReadMapText(GeneratedMapText()).grid;
+    const LevelBuilder builder(models.registry);
+    size_t objects = 0;
+    for (auto _ : state) {
+        std::unique_ptr<Map> map = builder.Build(grid);
+        objects = map->objects.size();
+        state.PauseTiming();
+        map.reset();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = static_cast<double>(objects);
+    state.counters["objects/s"] =
+        benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BuildLevel128)->Unit(benchmark::kMillisecond);
+
+// The game's own five models read from data/models, or none when a file is missing.
+std::unique_ptr<BenchModels> GameModels()
+{
+    auto loaded = std::make_unique<BenchModels>();
+    const std::string folder = std::string(MAZE_DATA_DIR) + "/models/";
+    const char* txtFiles[] = {"cube.txt", "knot.txt", nullptr, "sphere.txt", nullptr};
+    const char* objFiles[] = {nullptr, nullptr, "mjolnir.obj", nullptr, "goal_crystal.obj"};
+    MutedStdout muted;
+    for (int index = 0; index < 5; ++index) {
+        const std::string file = folder + (txtFiles[index] != nullptr ? txtFiles[index] : objFiles[index]);
+        if (!std::filesystem::exists(file)) {
+            return nullptr;
+        }
+        loaded->models[index] = Model();
+        if (txtFiles[index] != nullptr) {
+            loaded->models[index].LoadTxt(file);
+        } else {
+            loaded->models[index].LoadObj(file);
+        }
+    }
+    return loaded;
+}
+
+// The whole load of the file: reading, echoing every row (to /dev/null) and building. Argument 1 uses
+// the game's own models, whose vertex counts set the cost of each piece's box.
+void LoadMap128(benchmark::State& state)
+{
+    std::unique_ptr<BenchModels> loaded = state.range(0) == 1 ? GameModels() : std::make_unique<BenchModels>();
+    if (loaded == nullptr) {
+        state.SkipWithError("the game's models are not in data/models");
+        return;
+    }
+    BenchModels& models = *loaded;
+    const std::string path = (std::filesystem::temp_directory_path() / "maze_bench_map128.txt").string();
+    std::ofstream(path, std::ios::binary) << GeneratedMapText();
+    {
+        MutedStdout muted;
+        for (auto _ : state) {
+            std::unique_ptr<Map> map(models.registry.LoadMap(path));
+            state.PauseTiming();
+            map.reset();
+            state.ResumeTiming();
+        }
+    }
+    std::filesystem::remove(path);
+}
+BENCHMARK(LoadMap128)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Heap in use, as the allocator counts it.
+size_t HeapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+// One build, measured by the heap it leaves in use, reported per object next to the plain sizes.
+void LevelMemory128(benchmark::State& state)
+{
+    BenchModels models;
+    const MapGrid grid = ReadMapText(GeneratedMapText()).grid;
+    const LevelBuilder builder(models.registry);
+    double bytes = 0;
+    double objects = 0;
+    for (auto _ : state) {
+        const size_t before = HeapInUse();
+        std::unique_ptr<Map> map = builder.Build(grid);
+        bytes = static_cast<double>(HeapInUse() - before);
+        objects = static_cast<double>(map->objects.size());
+        state.PauseTiming();
+        map.reset();
+        state.ResumeTiming();
+    }
+    state.counters["levelBytes"] = bytes;
+    state.counters["bytesPerObject"] = bytes / objects;
+    state.counters["sizeofWall"] = sizeof(Wall);
+    state.counters["sizeofTransformable"] = sizeof(Transformable);
+    state.counters["sizeofBoundingBox"] = sizeof(BoundingBox);
+}
+BENCHMARK(LevelMemory128)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+
+#include <memory>
+#include <vector>
+
+class Transformable;
+
+// A collision box: two corner nodes under a root node that hangs under its owner's node, so the box
+// moves, turns and scales with the owner. Always created with std::make_shared.
+struct BoundingBox {
+    std::shared_ptr<Transformable> root;       // identity; parented under the owner's node
+    std::shared_ptr<Transformable> minCorner;  // child of root, at the smallest x, y and z of the points
+    std::shared_ptr<Transformable> maxCorner;  // child of root, at the largest x, y and z of the points
+
+    // Builds the box around the x, y and z of `points` (w is ignored). With no points the corners sit at
+    // +/- infinity and the box overlaps nothing.
+    explicit BoundingBox(const std::vector<glm::vec4>& points);
+};
+
+// Whether two boxes overlap on x, y and z, ends inclusive. Each box's extent is read from the world
+// positions of its corners without re-sorting them, so a box turned past its corners is inverted on
+// that axis and can only overlap through one of its ends lying inside the other box's range.
+bool BoxesOverlap(const BoundingBox& first, const BoundingBox& second);

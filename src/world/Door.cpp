@@ -1,0 +1,31 @@
+#include "world/Door.h"
+
+#include "scene/Transformable.h"
+
+#include <glm/vec3.hpp>
+
+namespace {
+constexpr float shrinkFactor = 0.9f;
+constexpr float turnPerUpdate = 0.1f;
+constexpr float goneBelow = 0.005f;
+} // namespace
+
+void Door::Update()
+{
+    if (opening) {
+        openProgress *= shrinkFactor;
+        transform->Scale(shrinkFactor);
+        transform->Rotate(turnPerUpdate, glm::vec3(0.0f, 1.0f, 1.0f));
+    }
+    // Repeated by every later update too: the move happens in the door's shrunken, turned frame.
+    if (openProgress < goneBelow) {
+        opening = false;
+        transform->Translate(glm::vec3(0.0f, 0.0f, -1000.0f));
+    }
+    GameObject::Update();
+}
+
+bool Door::IsSolid() const
+{
+    return true;
+}

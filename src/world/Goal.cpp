@@ -1,0 +1,13 @@
+#include "world/Goal.h"
+
+#include "app/Fatal.h"
+#include "player/Player.h"
+#include "world/Map.h"
+
+void Goal::Update()
+{
+    if (map != nullptr && map->player != nullptr && Intersects(*map->player)) {
+        EndProcess(0, "Congratulations! You successfully completed the maze!\n");
+    }
+    GameObject::Update();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "world/GameObject.h"
+
+// The crystal the player must reach: touching it wins the game.
+class Goal : public GameObject {
+public:
+    using GameObject::GameObject;
+
+    // Ends the game with the congratulation when the map's player touches the goal; otherwise draws it.
+    void Update() override;
+};

@@ -1,0 +1,68 @@
+#include "world/Key.h"
+
+#include "app/Platform.h"
+#include "player/Player.h"
+#include "scene/Transformable.h"
+#include "world/Door.h"
+#include "world/Map.h"
+
+#include <glm/vec3.hpp>
+
+#include <cctype>
+#include <cmath>
+
+namespace {
+
+constexpr float spinPerUpdate = 0.005f;
+
+// Letters compared as the standard tolower sees them.
+bool SameLetter(char first, char second)
+{
+    return std::tolower(static_cast<unsigned char>(first)) == std::tolower(static_cast<unsigned char>(second));
+}
+
+// The bob's step for this update: a small cosine of the clock, single precision where the game's is.
+float BobOffset()
+{
+    const float ticks = static_cast<float>(static_cast<int32_t>(GetPlatform().GetTicks()));
+    return static_cast<float>(std::cos(static_cast<double>(ticks / 700.0f))) / 1000.0f;
+}
+
+} // namespace
+
+void Key::Update()
+{
+    Door* door = FindTouchedDoor();
+    if (holder != nullptr && door != nullptr) {
+        Unlock(*door);
+    }
+    if (holder != nullptr) {
+        GameObject::Update();
+        return;
+    }
+    transform->Rotate(spinPerUpdate, glm::vec3(0.0f, 1.0f, 0.0f));
+    transform->Translate(glm::vec3(0.0f, BobOffset(), 0.0f));
+    GameObject::Update();
+}
+
+Door* Key::FindTouchedDoor() const
+{
+    if (map == nullptr) {
+        return nullptr;
+    }
+    for (Door* door : map->doors) {
+        if (SameLetter(door->letter, letter) && Intersects(*door)) {
+            return door;
+        }
+    }
+    return nullptr;
+}
+
+void Key::Unlock(Door& door)
+{
+    door.opening = true;
+    transform->ClearParent();
+    transform->SetPosition(glm::vec3(0.0f, 0.0f, -3.0f));
+    holder->carriedKey = nullptr;
+    holder = nullptr;
+}

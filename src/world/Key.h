@@ -1,0 +1,28 @@
+#pragma once
+
+#include "world/GameObject.h"
+
+#include <cstdint>
+
+class Door;
+class Player;
+
+// A lettered key: lies spinning and bobbing until the player carries it into a door of its letter.
+class Key : public GameObject {
+public:
+    using GameObject::GameObject;
+
+    char letter = 'a';           // 'a' to 'e'; opens the doors of the same letter ignoring case
+    Player* holder = nullptr;    // the player carrying the key, not owned; null while it lies
+    uint32_t dropTime = 0;       // tick count of the key's last drop, for the pickup wait
+
+    // Unlocks the first touching door of its letter if carried, then spins, bobs and draws a lying key
+    // or draws a carried one.
+    void Update() override;
+
+private:
+    // The first door of the map's list with this key's letter whose box touches the key, or null.
+    Door* FindTouchedDoor() const;
+    // Opens `door`, and the key is used up: dropped below the floor, carried by no one.
+    void Unlock(Door& door);
+};

@@ -1,0 +1,197 @@
+#include "world/LevelBuilder.h"
+
+#include "app/Fatal.h"
+#include "render/ModelRegistry.h"
+#include "scene/Transformable.h"
+#include "world/ColorForCharacter.h"
+#include "world/Door.h"
+#include "world/Goal.h"
+#include "world/Key.h"
+#include "world/Map.h"
+#include "world/Spawn.h"
+#include "world/Wall.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+constexpr float quarterTurn = 1.5707964f;
+constexpr float lyingKeyHeight = 0.15f;
+constexpr float ceilingLift = 2.3f;
+constexpr int wallTexture = 0;
+constexpr int floorTexture = 1;
+
+// Where a piece goes and what it may need: its cell centre, its character, the models and the map.
+struct PieceSite {
+    const ModelRegistry& models;
+    Map& map;
+    char character;
+    float x;
+    float y;
+};
+
+// A non-solid tile with the floor texture: a floor tile centred at (x, y, -0.5), or the ceiling tile
+// above it.
+std::unique_ptr<GameObject> MakeTile(const ModelRegistry& models, float x, float y, bool ceiling)
+{
+    auto tile = std::make_unique<Wall>(models.cube, nullptr);
+    tile->transform->Translate(glm::vec3(x, y, -0.5f));
+    if (ceiling) {
+        tile->transform->Translate(glm::vec3(0.0f, 0.0f, ceilingLift));
+    }
+    tile->solid = false;
+    tile->textureIndex = floorTexture;
+    return tile;
+}
+
+// A floor cell ("0"): a floor tile of its own.
+std::unique_ptr<GameObject> MakeFloor(const PieceSite& site)
+{
+    return MakeTile(site.models, site.x, site.y, false);
+}
+
+// A solid wall block 1.3 high ("W"); the scale also stretches the translation, centring it at 0.65.
+std::unique_ptr<GameObject> MakeWall(const PieceSite& site)
+{
+    auto wall = std::make_unique<Wall>(site.models.cube, nullptr);
+    wall->transform->Scale(glm::vec3(1.0f, 1.0f, 1.3f));
+    wall->transform->Translate(glm::vec3(site.x, site.y, 0.5f));
+    wall->solid = true;
+    wall->textureIndex = wallTexture;
+    return wall;
+}
+
+// A closed door ("A" to "E").
+std::unique_ptr<GameObject> MakeDoor(const PieceSite& site)
+{
+    auto door = std::make_unique<Door>(site.models.knot, nullptr);
+    door->transform->Translate(glm::vec3(site.x, site.y, 0.5f));
+    door->letter = site.character;
+    door->opening = false;
+    door->openProgress = 1.0f;
+    return door;
+}
+
+// A key lying on the floor, turned so its own y axis points up ("a" to "e").
+std::unique_ptr<GameObject> MakeKey(const PieceSite& site)
+{
+    auto key = std::make_unique<Key>(site.models.mjolnir, &site.map);
+    Transformable& node = *key->transform;
+    node.Translate(glm::vec3(site.x, site.y, 0.0f));
+    const glm::vec3 world = node.WorldPosition();
+    node.ClearParent();
+    node.SetPosition(glm::vec3(world.x, world.y, lyingKeyHeight));
+    node.Rotate(quarterTurn, glm::vec3(1.0f, 0.0f, 0.0f));
+    key->letter = site.character;
+    key->holder = nullptr;
+    key->dropTime = 0;
+    return key;
+}
+
+// The small sphere marking the player's start ("S").
+std::unique_ptr<GameObject> MakeSpawn(const PieceSite& site)
+{
+    auto spawn = std::make_unique<Spawn>(site.models.sphere, nullptr);
+    spawn->transform->Translate(glm::vec3(site.x, site.y, 0.0f));
+    spawn->transform->Scale(0.2f);
+    return spawn;
+}
+
+// The goal crystal, slightly turned ("G").
+std::unique_ptr<GameObject> MakeGoal(const PieceSite& site)
+{
+    auto goal = std::make_unique<Goal>(site.models.goalCrystal, &site.map);
+    goal->transform->Translate(glm::vec3(site.x, site.y, 0.5f));
+    goal->transform->Rotate(0.1f, glm::vec3(0.0f, 0.0f, 1.0f));
+    return goal;
+}
+
+// How the characters of a map become pieces.
+struct PieceKind {
+    std::string_view characters;
+    std::unique_ptr<GameObject> (*make)(const PieceSite&);
+    bool standsOnFloorTile;
+};
+
+constexpr PieceKind pieceKinds[] = {
+    {"0", &MakeFloor, false},     {"W", &MakeWall, false}, {"ABCDE", &MakeDoor, true},
+    {"abcde", &MakeKey, true},    {"S", &MakeSpawn, true}, {"G", &MakeGoal, true},
+};
+
+// The kind of piece a character makes, or null for an unrecognised character.
+const PieceKind* FindPieceKind(char character)
+{
+    for (const PieceKind& kind : pieceKinds) {
+        if (kind.characters.find(character) != std::string_view::npos) {
+            return &kind;
+        }
+    }
+    return nullptr;
+}
+
+// Gives `object` the cell's colour and enters it in the map, which then owns it.
+void AddColored(Map& map, std::unique_ptr<GameObject> object, const glm::vec3& color)
+{
+    object->color = color;
+    map.AddOwnedObject(std::move(object));
+}
+
+// Reports a character no piece is made of; the game writes no line break after it.
+void ReportUnrecognized(char character)
+{
+    const std::string message = Format("Unrecognized character '%c'", character);
+    std::fwrite(message.data(), 1, message.size(), stdout);
+}
+
+} // namespace
+
+LevelBuilder::LevelBuilder(const ModelRegistry& models) : models(models) {}
+
+std::unique_ptr<Map> LevelBuilder::Build(const MapGrid& grid) const
+{
+    auto map = std::make_unique<Map>();
+    if (grid.height <= 0 || static_cast<int>(grid.rows.size()) != grid.height) {
+        return map;
+    }
+    for (int column = 0; column < grid.width; ++column) {
+        for (int row = 0; row < grid.height; ++row) {
+            const std::string& line = grid.rows[static_cast<size_t>(row)];
+            if (static_cast<size_t>(column) < line.size()) {
+                BuildCell(*map, line[static_cast<size_t>(column)], column, row);
+            }
+        }
+    }
+    return map;
+}
+
+void LevelBuilder::BuildCell(Map& map, char character, int column, int row) const
+{
+    const float x = static_cast<float>(column) + 0.5f;
+    const float y = static_cast<float>(row) + 0.5f;
+    const PieceKind* kind = FindPieceKind(character);
+    if (kind == nullptr) {
+        ReportUnrecognized(character);
+        return;
+    }
+    const glm::vec3 color = ColorForCharacter(character);
+    AddColored(map, kind->make(PieceSite{models, map, character, x, y}), color);
+    if (kind->standsOnFloorTile) {
+        AddColored(map, MakeTile(models, x, y, false), color);
+    }
+    AddColored(map, MakeTile(models, x, y, true), color);
+}
+
+// The map file's rows are echoed as they are read; any failure of the file ends the process.
+Map* ModelRegistry::LoadMap(const std::string& path)
+{
+    const MapReadResult read = ReadMapFile(path);
+    std::fwrite(read.echo.data(), 1, read.echo.size(), stdout);
+    if (!read.ok) {
+        Fatal(read.error);
+    }
+    if (cube == nullptr || knot == nullptr || mjolnir == nullptr || sphere == nullptr || goalCrystal == nullptr) {
+        Fatal("Models failed to initialize for map. Exiting...\n");
+    }
+    return LevelBuilder(*this).Build(read.grid).release();
+}

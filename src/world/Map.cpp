@@ -1,0 +1,70 @@
+#include "world/Map.h"
+
+#include "app/Fatal.h"
+#include "player/Player.h"
+#include "scene/Transformable.h"
+#include "world/Door.h"
+#include "world/GameObject.h"
+#include "world/Goal.h"
+#include "world/Key.h"
+#include "world/Spawn.h"
+
+namespace {
+
+constexpr float eyeHeight = 0.5f;
+
+// A node's world x and y at eye height.
+glm::vec3 AtEyeHeight(const Transformable& node)
+{
+    return glm::vec3(node.worldTransform[3][0], node.worldTransform[3][1], eyeHeight);
+}
+
+} // namespace
+
+Map::Map() = default;
+
+Map::~Map() = default;
+
+void Map::AddObject(GameObject* object)
+{
+    if (object == nullptr) {
+        return;
+    }
+    if (auto* asPlayer = dynamic_cast<Player*>(object)) {
+        player = asPlayer;
+    } else if (auto* door = dynamic_cast<Door*>(object)) {
+        doors.push_back(door);
+    } else if (auto* key = dynamic_cast<Key*>(object)) {
+        keys.push_back(key);
+    } else if (auto* asSpawn = dynamic_cast<Spawn*>(object)) {
+        spawn = asSpawn;
+    } else if (auto* asGoal = dynamic_cast<Goal*>(object)) {
+        goal = asGoal;
+    }
+    objects.push_back(object);
+}
+
+void Map::AddOwnedObject(std::unique_ptr<GameObject> object)
+{
+    if (object == nullptr) {
+        return;
+    }
+    AddObject(object.get());
+    owned.push_back(std::move(object));
+}
+
+glm::vec3 Map::GetSpawnPosition() const
+{
+    if (spawn == nullptr) {
+        Fatal("Can't get spawn position when we don't have a spawn...\n");
+    }
+    return AtEyeHeight(*spawn->transform);
+}
+
+glm::vec3 Map::GetGoalPosition() const
+{
+    if (goal == nullptr) {
+        Fatal("Can't get goal position when we don't have a goal...\n");
+    }
+    return AtEyeHeight(*goal->transform);
+}

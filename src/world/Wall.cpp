@@ -1,0 +1,6 @@
+#include "world/Wall.h"
+
+bool Wall::IsSolid() const
+{
+    return solid;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "world/GameObject.h"
+
+// A wall block (solid) or a floor or ceiling tile (not solid); it only draws.
+class Wall : public GameObject {
+public:
+    using GameObject::GameObject;
+
+    bool solid = false;
+
+    // The wall's own flag.
+    bool IsSolid() const override;
+};

@@ -1,0 +1,151 @@
+#include "MapLoadingFixture.h"
+
+#include "render/RenderState.h"
+#include "world/LevelBuilder.h"
+
+#include <filesystem>
+
+namespace {
+
+// The map file's format and its failures.
+class MapFile : public MapLoading {};
+
+TEST_F(MapFile, CommentsEmptyLinesAndCarriageReturnsAreNotRows)
+{
+    const std::unique_ptr<Map> map =
+        Load("3 2\r\n# a comment\r\n\r\nW0W\r\n# between rows\r\n\n\r\nWSW\r\n# after the rows\r\n\n");
+    EXPECT_EQ(printed, "Row 0: W0W\nRow 1: WSW\n");
+    EXPECT_EQ(map->objects.size(), 13u);
+    ASSERT_NE(map->spawn, nullptr);
+    ExpectNear(map->GetSpawnPosition(), {1.5f, 1.5f, 0.5f}, "spawn");
+}
+
+TEST_F(MapFile, UnrecognisedCharactersLeaveTheirCellEmptyAndLoadingGoesOn)
+{
+    const std::unique_ptr<Map> map = Load("4 2\nW#s \n\tgwF\n");
+    EXPECT_EQ(printed,
+              "Row 0: W#s \nRow 1: \tgwF\n"
+              "Unrecognized character '\t'"
+              "Unrecognized character '#'Unrecognized character 'g'"
+              "Unrecognized character 's'Unrecognized character 'w'"
+              "Unrecognized character ' 'Unrecognized character 'F'");
+    ExpectObjects(*map, models,
+                  {{"Wall", 0, {0.5f, 0.5f, 0.65f}, 0.0f, 1.3f, 0}, {"Tile", 0, {0.5f, 0.5f, 1.8f}, 1.3f, 2.3f, 1}});
+}
+
+TEST_F(MapFile, MapsWithoutRowsBuildNothing)
+{
+    for (const std::string text : {"0 0\n", "7 0\n# only a comment\n", "2000000000 0"}) {
+        const std::unique_ptr<Map> map = Load(text);
+        EXPECT_EQ(printed, "") << text;
+        EXPECT_TRUE(map->objects.empty()) << text;
+    }
+}
+
+// A map file that must be refused: everything printed, the echo of the rows read before it included.
+struct FailureCase {
+    std::string name;
+    std::string text;
+    std::string printed;
+};
+
+class Refused : public MapFile, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(Refused, PrintsTheEchoThenTheMessageAndBuildsNothing)
+{
+    EXPECT_EQ(LoadFailing(GetParam().text), GetParam().printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loader, Refused,
+    testing::Values(
+        FailureCase{"RowTooShort", "3 3\nW0W\nWS\nWGW\n", "Row 0: W0W\nRow 1: WS\nRow 1 of map had incorrect width of 2\n"},
+        FailureCase{"RowTooLong", "3 1\nW0WW\n", "Row 0: W0WW\nRow 0 of map had incorrect width of 4\n"},
+        FailureCase{"BlanksAfterTheHeight", "3 1  \nW0W\n", "Row 0:   \nRow 0 of map had incorrect width of 2\n"},
+        FailureCase{"TooManyRows", "3 2\nW0W\nWSW\nWGW\n",
+                    "Row 0: W0W\nRow 1: WSW\nRow 2: WGW\nMap had incorrect height of 3\n"},
+        FailureCase{"TooFewRows", "3 2\n\nW0W\n# WSW\n", "Row 0: W0W\nMap had incorrect height of 1\n"},
+        FailureCase{"EmptyFile", "",
+                    "Map header must start with the width and the height as two whole numbers. Exiting...\n"},
+        FailureCase{"WordsForNumbers", "three two\nW0W\n",
+                    "Map header must start with the width and the height as two whole numbers. Exiting...\n"},
+        FailureCase{"OneNumber", "3\n",
+                    "Map header must start with the width and the height as two whole numbers. Exiting...\n"},
+        FailureCase{"NumberTooLarge", "3 99999999999\nW0W\n",
+                    "Map header must start with the width and the height as two whole numbers. Exiting...\n"},
+        FailureCase{"NegativeWidth", "-3 2\nW0W\nWSW\n", "Map had a negative width or height of -3x2. Exiting...\n"},
+        FailureCase{"NegativeHeight", "3 -1\n", "Map had a negative width or height of 3x-1. Exiting...\n"}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+TEST_F(MapFile, MissingFileIsNamedInTheMessage)
+{
+    path = testing::TempDir() + "no such map.txt";
+    EXPECT_EQ(LoadFailing("", false), "Failed to open file \"" + path + "\". Exiting.\n");
+}
+
+TEST_F(MapFile, EveryModelMustBeLoadedBeforeBuilding)
+{
+    Model* ModelRegistry::*const fields[] = {&ModelRegistry::cube, &ModelRegistry::knot, &ModelRegistry::mjolnir,
+                                             &ModelRegistry::sphere, &ModelRegistry::goalCrystal};
+    for (Model* ModelRegistry::*field : fields) {
+        SetUp();
+        registry.*field = nullptr;
+        EXPECT_EQ(LoadFailing("1 1\nS\n"), "Row 0: S\nModels failed to initialize for map. Exiting...\n");
+    }
+    // The file's own faults are reported first.
+    registry.cube = nullptr;
+    EXPECT_EQ(LoadFailing("1 2\nS\n"), "Row 0: S\nMap had incorrect height of 1\n");
+}
+
+TEST_F(MapFile, BuilderReadsOnlyTheCellsAGridReallyHolds)
+{
+    MapGrid grid{3, 2, {"W", "0S"}};
+    testing::internal::CaptureStdout();
+    const std::unique_ptr<Map> map = LevelBuilder(registry).Build(grid);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(map->objects.size(), 7u);
+    EXPECT_TRUE(LevelBuilder(registry).Build(MapGrid{1, 2, {"W"}})->objects.empty());
+}
+
+// Every map shipped in data/ loads with the real models, which the tests find in their working directory.
+TEST(ShippedMaps, EveryMapLoadsWithTheRealModels)
+{
+    for (const char* file : {"models/cube.txt", "models/knot.txt", "models/mjolnir.obj", "models/sphere.txt",
+                             "models/goal_crystal.obj"}) {
+        if (!std::filesystem::exists(file)) {
+            GTEST_SKIP() << file << " is not in the working directory (run from data/)";
+        }
+    }
+    std::vector<std::filesystem::path> maps;
+    for (const auto& entry : std::filesystem::directory_iterator(MAZE_DATA_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("map", 0) == 0 && entry.path().extension() == ".txt") {
+            maps.push_back(entry.path());
+        }
+    }
+    if (maps.empty()) {
+        GTEST_SKIP() << "no map*.txt in " << MAZE_DATA_DIR;
+    }
+    const std::vector<Model*> savedModels = loadedModels;
+    const GLint savedCount = renderState.totalVertexCount;
+    ModelRegistry registry;
+    ProcessExitThrows throws;
+    testing::internal::CaptureStdout();
+    try {
+        registry.LoadModels();
+        for (const auto& map : maps) {
+            std::unique_ptr<Map> level(registry.LoadMap(map.string()));
+            EXPECT_FALSE(level->objects.empty()) << map;
+            EXPECT_NE(level->spawn, nullptr) << map;
+            EXPECT_NE(level->goal, nullptr) << map;
+        }
+    } catch (const ProcessExit& exit) {
+        ADD_FAILURE() << "refused: " << exit.what();
+    }
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed.find("Unrecognized"), std::string::npos) << printed;
+    loadedModels = savedModels;
+    renderState.totalVertexCount = savedCount;
+}
+
+} // namespace
