@@ -1,20 +1,43 @@
 #pragma once
 
+#include "player/Player.h"
+#include "render/GL.h"
+#include "render/ModelRegistry.h"
+#include "scene/Camera.h"
+
 #include <SDL2/SDL_events.h>
 
+#include <optional>
 #include <string>
+
+class Map;
 
 // The game's share of the main routine: its set-up, its input, its frame pass and its teardown.
 class Game {
 public:
-    // Loads everything the game draws and plays with; every failure ends the process.
+    // Loads everything the game draws and plays with, in a fixed order; every failure ends the process.
     void SetUp(const std::string& mapFile);
-    // Offered every event drawn from the queue.
+    // Offered every event drawn from the queue: jump, crouch, mouse turning and dropping the key.
     void HandleEvent(const SDL_Event& event);
-    // Runs between clearing and showing each frame.
+    // Runs between clearing and showing each frame: the player, the view, then every object in order.
     void FramePass();
     // First teardown point: the OpenGL objects, while the context lives.
     void ReleaseGL();
-    // Second teardown point: the objects the main routine holds, after SDL has quit.
+    // Second teardown point: the player, then the camera.
     void Destroy();
+
+    Map* GetMap() const { return map; }
+    Player& GetPlayer() { return *player; }
+    Camera& GetCamera() { return *camera; }
+
+private:
+    void HandleKeyDown(SDL_Keycode key);
+    void HandleKeyUp(SDL_Keycode key);
+    void TurnView(int xrel);
+
+    ModelRegistry registry;
+    Map* map = nullptr;  // lives until the process ends
+    std::optional<Camera> camera;
+    std::optional<Player> player;
+    GLuint vertexArray = 0;
 };

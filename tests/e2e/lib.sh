@@ -2,8 +2,8 @@
 # drives it with real X input events. Source this file with the game's path and the data folder as $1, $2.
 set -u
 
-MAZE=$1
-DATA=$2
+MAZE=$(realpath "$1")
+DATA=$(realpath "$2")
 
 # Re-runs the calling script on a fresh virtual display, once.
 if [ -z "${MAZE_E2E_DISPLAY:-}" ]; then
@@ -11,7 +11,7 @@ if [ -z "${MAZE_E2E_DISPLAY:-}" ]; then
 fi
 
 WORK=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$WORK"' EXIT
+trap 'pkill -P $$ 2>/dev/null; rm -rf "$WORK"' EXIT
 failures=0
 MAZE_PID=""
 WID=""
@@ -27,11 +27,16 @@ make_workdir() {
   echo "$dir"
 }
 
-# Starts the game in folder $1 with the remaining arguments; its output goes to $WORK/out and $WORK/err.
+# Starts the game in folder $1 with the remaining arguments; its output goes to $WORK/out and $WORK/err,
+# its exit status to $WORK/status when it ends.
 start_maze() {
   local dir=$1
   shift
-  (cd "$dir" && exec "$MAZE" "$@") >"$WORK/out" 2>"$WORK/err" &
+  rm -f "$WORK/status"
+  (
+    cd "$dir" && "$MAZE" "$@" >"$WORK/out" 2>"$WORK/err"
+    echo $? >"$WORK/status"
+  ) &
   MAZE_PID=$!
 }
 
@@ -49,9 +54,8 @@ wait_window() {
 wait_exit() {
   local seconds=$1 i
   for ((i = 0; i < seconds * 10; i++)); do
-    if ! kill -0 "$MAZE_PID" 2>/dev/null; then
-      wait "$MAZE_PID"
-      echo $?
+    if [ -s "$WORK/status" ]; then
+      cat "$WORK/status"
       return
     fi
     sleep 0.1
@@ -61,7 +65,7 @@ wait_exit() {
 
 # Ends the game if it still runs.
 stop_maze() {
-  kill "$MAZE_PID" 2>/dev/null
+  pkill -P "$MAZE_PID" 2>/dev/null
   wait "$MAZE_PID" 2>/dev/null
 }
 

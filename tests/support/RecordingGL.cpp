@@ -10,8 +10,14 @@ Answers answers;
 GLuint nextName = 1;
 std::map<GLuint, GLenum> shaderTypes;
 
+bool recording = true;
+GLCall discarded;
+
 GLCall& Record(const char* name, std::initializer_list<long long> args)
 {
+    if (!recording) {
+        return discarded;
+    }
     calls.push_back(GLCall{name, args, {}, {}, {}});
     return calls.back();
 }
@@ -224,6 +230,7 @@ GLADapiproc Resolve(const char* name)
 
 void Install()
 {
+    recording = true;
     answers = Answers{};
     nextName = 1;
     shaderTypes.clear();
@@ -234,6 +241,8 @@ void Install()
 const std::vector<GLCall>& Calls() { return calls; }
 
 void Clear() { calls.clear(); }
+
+void SetRecording(bool on) { recording = on; }
 
 std::vector<std::string> Names()
 {

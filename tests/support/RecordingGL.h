@@ -27,6 +27,9 @@ void Install();
 const std::vector<GLCall>& Calls();
 void Clear();
 
+// With recording off the stand-ins still answer but keep nothing: a stubbed-out OpenGL for benchmarks.
+void SetRecording(bool on);
+
 // The names of the recorded calls, in order.
 std::vector<std::string> Names();
 // The recorded calls with this name, in order.

@@ -1,0 +1,104 @@
+#include "support/GameHarness.h"
+
+#include "render/ModelRegistry.h"
+#include "render/RenderState.h"
+#include "support/RecordingGL.h"
+#include "support/StdoutCapture.h"
+#include "world/Map.h"
+
+#include <glm/geometric.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+// Forgets what earlier set-ups in this process left: the model list and the program-wide handles.
+// The models themselves stay owned by the registry's storage until the process ends.
+void ResetProgramState()
+{
+    loadedModels.clear();
+    renderState = RenderState{};
+}
+
+std::string WriteMap(const std::string& text)
+{
+    char path[] = "/tmp/maze-harness-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd >= 0) {
+        close(fd);
+    }
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+} // namespace
+
+GameHarness::GameHarness(const std::string& mapText, uint32_t ticks) : mapPath(WriteMap(mapText))
+{
+    ResetProgramState();
+    RecordingGL::Install();
+    platform.ticks = ticks;
+    StdoutCapture quiet;
+    try {
+        game.SetUp(mapPath);
+    } catch (...) {
+        // A set-up that ends the process leaves everything to the exit; a test process goes on.
+        delete game.GetMap();
+        ResetProgramState();
+        std::remove(mapPath.c_str());
+        throw;
+    }
+}
+
+GameHarness::~GameHarness()
+{
+    Map* level = game.GetMap();
+    game.Destroy();
+    delete level;
+    ResetProgramState();
+    std::remove(mapPath.c_str());
+}
+
+void GameHarness::Frame()
+{
+    game.FramePass();
+}
+
+void GameHarness::KeyDown(SDL_Keycode key)
+{
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    game.HandleEvent(event);
+}
+
+void GameHarness::KeyUp(SDL_Keycode key)
+{
+    SDL_Event event{};
+    event.type = SDL_KEYUP;
+    event.key.keysym.sym = key;
+    game.HandleEvent(event);
+}
+
+void GameHarness::MouseMotion(int xrel, int yrel)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.xrel = xrel;
+    event.motion.yrel = yrel;
+    game.HandleEvent(event);
+}
+
+glm::vec3 GameHarness::Eye()
+{
+    return camera().eye->WorldPosition();
+}
+
+glm::vec3 GameHarness::Heading()
+{
+    glm::vec3 heading = camera().target->WorldPosition() - Eye();
+    heading.z = 0.0f;
+    return glm::normalize(heading);
+}

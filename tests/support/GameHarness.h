@@ -1,0 +1,53 @@
+#pragma once
+
+// The whole game without a screen: a level from a map text, the real set-up and frame pass over the
+// recording OpenGL, and the player driven by a scripted keyboard and clock. Run from the data folder,
+// so the shipped models, images and shaders are used.
+
+#include "app/Game.h"
+#include "support/ScriptedPlatform.h"
+
+#include <SDL2/SDL_events.h>
+#include <glm/vec3.hpp>
+
+#include <string>
+
+class GameHarness {
+public:
+    // Sets the game up on a map made of `mapText`; the clock starts at `ticks`.
+    explicit GameHarness(const std::string& mapText, uint32_t ticks = 10000);
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    // One frame pass.
+    void Frame();
+    // Frame passes until `done` answers true or `limit` frames have run; answers whether it did.
+    template <typename Done>
+    bool FramesUntil(Done&& done, int limit)
+    {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+    // Input events as SDL would deliver them.
+    void KeyDown(SDL_Keycode key);
+    void KeyUp(SDL_Keycode key);
+    void MouseMotion(int xrel, int yrel = 0);
+
+    Player& player() { return game.GetPlayer(); }
+    Camera& camera() { return game.GetCamera(); }
+    Map& map() { return *game.GetMap(); }
+    // The eye's world position.
+    glm::vec3 Eye();
+    // The view direction in the world, horizontal, unit length.
+    glm::vec3 Heading();
+
+    ScriptedPlatform platform;
+    Game game;
+
+private:
+    std::string mapPath;
+};

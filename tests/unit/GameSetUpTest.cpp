@@ -1,0 +1,116 @@
+// The game's set-up order, its frame pass and its teardown, as OpenGL sees them.
+
+#include "support/GameHarness.h"
+#include "support/ProcessExit.h"
+#include "support/RecordingGL.h"
+
+#include "render/RenderState.h"
+#include "world/Map.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char* const smallMaze =
+    "5 3\n"
+    "WWWWW\n"
+    "WSaGW\n"
+    "WWWWW\n";
+
+// Whether `expected` appears in `names` in this order, other calls allowed in between.
+bool InOrder(const std::vector<std::string>& names, const std::vector<std::string>& expected)
+{
+    auto at = names.begin();
+    for (const std::string& name : expected) {
+        at = std::find(at, names.end(), name);
+        if (at == names.end()) return false;
+        ++at;
+    }
+    return true;
+}
+
+TEST(GameSetUp, TexturesThenVertexArrayAndBufferThenShaderThenUnbind)
+{
+    GameHarness game(smallMaze);
+    const std::vector<std::string> names = RecordingGL::Names();
+    EXPECT_TRUE(InOrder(names, {"glGenTextures", "glGenTextures", "glGenVertexArrays", "glBindVertexArray",
+                                "glGenBuffers", "glBindBuffer", "glBufferData", "glCreateShader", "glLinkProgram",
+                                "glVertexAttribPointer", "glGetUniformLocation", "glBindVertexArray"}));
+    const std::vector<GLCall> binds = RecordingGL::CallsNamed("glBindVertexArray");
+    ASSERT_EQ(binds.size(), 2u);
+    EXPECT_EQ(binds.back().args[0], 0);
+    const std::vector<GLCall> upload = RecordingGL::CallsNamed("glBufferData");
+    ASSERT_EQ(upload.size(), 1u);
+    EXPECT_EQ(upload[0].args[1], static_cast<long long>(renderState.totalVertexCount) * 32);
+    EXPECT_EQ(names.back(), "glBindVertexArray");
+}
+
+TEST(GameSetUp, MapWithoutSpawnStopsBeforeAnyImageIsLoaded)
+{
+    const ProcessExit exit = ExpectProcessExit([] { GameHarness game("3 3\nWWW\nW0G\nWWW\n"); });
+    EXPECT_EQ(exit.status, 1);
+    EXPECT_STREQ(exit.what(), "Can't get spawn position when we don't have a spawn...\n");
+    EXPECT_TRUE(RecordingGL::CallsNamed("glGenTextures").empty());
+}
+
+TEST(GameSetUp, MapWithoutGoalStopsWithTheGoalMessage)
+{
+    const ProcessExit exit = ExpectProcessExit([] { GameHarness game("3 3\nWWW\nWS0\nWWW\n"); });
+    EXPECT_STREQ(exit.what(), "Can't get goal position when we don't have a goal...\n");
+}
+
+TEST(FramePass, BindsOnceThenUpdatesEveryObjectInOrder)
+{
+    GameHarness game(smallMaze);
+    RecordingGL::Clear();
+    game.Frame();
+    const std::vector<GLCall>& calls = RecordingGL::Calls();
+    const std::vector<std::string> names = RecordingGL::Names();
+    ASSERT_GE(calls.size(), 12u);
+    EXPECT_EQ(names[0], "glUseProgram");
+    EXPECT_EQ(calls[0].args[0], renderState.shaderProgram);
+    EXPECT_TRUE(InOrder(names, {"glUseProgram", "glUniformMatrix4fv", "glUniformMatrix4fv", "glActiveTexture",
+                                "glBindTexture", "glGetUniformLocation", "glUniform1i", "glActiveTexture",
+                                "glBindTexture", "glGetUniformLocation", "glUniform1i", "glBindVertexArray",
+                                "glDrawArrays"}));
+    const std::vector<GLCall> matrices = RecordingGL::CallsNamed("glUniformMatrix4fv");
+    EXPECT_EQ(matrices[0].args[0], renderState.viewLocation);
+    EXPECT_EQ(matrices[1].args[0], renderState.projLocation);
+    const std::vector<GLCall> samplers = RecordingGL::CallsNamed("glGetUniformLocation");
+    ASSERT_EQ(samplers.size(), 2u);
+    EXPECT_EQ(samplers[0].text, "tex0");
+    EXPECT_EQ(samplers[1].text, "tex1");
+    const std::vector<GLCall> textures = RecordingGL::CallsNamed("glBindTexture");
+    EXPECT_EQ(textures[0].args[1], renderState.wallTexture);
+    EXPECT_EQ(textures[1].args[1], renderState.floorTexture);
+    // Every level object draws once; the player, last in the list, draws nothing.
+    EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), game.map().objects.size() - 1);
+}
+
+TEST(FramePass, ProjectionFollowsTheWindowSize)
+{
+    GameHarness game(smallMaze);
+    RecordingGL::Clear();
+    game.Frame();
+    const std::vector<GLCall> matrices = RecordingGL::CallsNamed("glUniformMatrix4fv");
+    const float h = static_cast<float>(std::tan(0.785f));
+    EXPECT_FLOAT_EQ(matrices[1].floats[0], 1.0f / (1536.0f / 864.0f * h));
+    EXPECT_EQ(matrices[1].args[1], 1);
+    EXPECT_EQ(matrices[1].args[2], GL_FALSE);
+}
+
+TEST(GameTeardown, DeletesProgramBufferThenVertexArray)
+{
+    GameHarness game(smallMaze);
+    RecordingGL::Clear();
+    game.game.ReleaseGL();
+    EXPECT_EQ(RecordingGL::Names(),
+              (std::vector<std::string>{"glDeleteProgram", "glDeleteBuffers", "glDeleteVertexArrays"}));
+    EXPECT_EQ(RecordingGL::Calls()[0].args[0], renderState.shaderProgram);
+    EXPECT_EQ(RecordingGL::Calls()[1].args[1], renderState.vertexBuffer);
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+// Playing through with the shipped models: doors block, keys are picked up in passing, a carried key
+// reaches its door before the player is stopped, and the goal ends the game.
+
+#include "support/GameHarness.h"
+#include "support/ProcessExit.h"
+
+#include "scene/Transformable.h"
+#include "world/BoundingBox.h"
+#include "world/Door.h"
+#include "world/Key.h"
+#include "world/Map.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Corridor(const std::string& cells)
+{
+    const std::string wall(cells.size() + 2, 'W');
+    return std::to_string(cells.size() + 2) + " 3\n" + wall + "\nW" + cells + "W\n" + wall + "\n";
+}
+
+enum class Stance { Standing, Crouching, Jumping };
+
+class ClosedDoor : public testing::TestWithParam<Stance> {};
+
+TEST_P(ClosedDoor, StopsThePlayer)
+{
+    GameHarness game(Corridor("S00A00G"));
+    const Door& door = *game.map().doors[0];
+    const float doorFace = door.boundingBox->minCorner->WorldPosition().x;
+    if (GetParam() == Stance::Crouching) game.KeyDown(SDLK_LCTRL);
+    game.platform.Hold(SDL_SCANCODE_W);
+    float furthest = 0.0f;
+    for (int frame = 0; frame < 400; ++frame) {
+        if (GetParam() == Stance::Jumping) game.KeyDown(SDLK_SPACE);
+        game.Frame();
+        furthest = std::max(furthest, game.Eye().x);
+    }
+    EXPECT_LE(furthest + 0.15f, doorFace);
+    EXPECT_FALSE(door.opening);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stances, ClosedDoor, testing::Values(Stance::Standing, Stance::Crouching, Stance::Jumping));
+
+TEST(Gameplay, WalkingThroughAKeysCellPicksItUp)
+{
+    GameHarness game(Corridor("S0a000G"));
+    const Key& key = *game.map().keys[0];
+    const float keyX = key.transform->WorldPosition().x;
+    game.platform.Hold(SDL_SCANCODE_W);
+    ASSERT_TRUE(game.FramesUntil([&] { return game.player().carriedKey != nullptr; }, 200));
+    EXPECT_LT(game.Eye().x, keyX + 0.5f);
+}
+
+// Walks to the goal from wherever the player stands, heading east; true when the game was won.
+bool WalkToTheGoal(GameHarness& game)
+{
+    game.platform.Hold(SDL_SCANCODE_W);
+    const ProcessExit exit = ExpectProcessExit([&] {
+        for (int i = 0; i < 600; ++i) game.Frame();
+    });
+    return exit.status == 0 && std::string(exit.what()) == "Congratulations! You successfully completed the maze!\n";
+}
+
+TEST(Gameplay, CarriedKeyOpensItsDoorHeadingStraightAtIt)
+{
+    GameHarness game(Corridor("Sa00A00G"));
+    Door& door = *game.map().doors[0];
+    game.platform.Hold(SDL_SCANCODE_W);
+    ASSERT_TRUE(game.FramesUntil([&] { return door.opening; }, 400));
+    EXPECT_EQ(game.player().carriedKey, nullptr);
+    EXPECT_TRUE(WalkToTheGoal(game));
+}
+
+class TurnedApproach : public testing::TestWithParam<int> {};
+
+TEST_P(TurnedApproach, CarriedKeyOpensItsDoorTwentyDegreesOff)
+{
+    GameHarness game(Corridor("Sa00A00G"));
+    Door& door = *game.map().doors[0];
+    const float doorFace = door.boundingBox->minCorner->WorldPosition().x;
+    game.platform.Hold(SDL_SCANCODE_W);
+    ASSERT_TRUE(game.FramesUntil([&] { return game.Eye().x > doorFace - 0.6f; }, 400));
+    game.platform.ReleaseAll();
+    ASSERT_NE(game.player().carriedKey, nullptr);
+    ASSERT_FALSE(door.opening);
+
+    const int pixels = GetParam() * 175;  // 175 pixels of mouse motion turn 0.35 radian, 20 degrees
+    game.MouseMotion(pixels);
+    game.platform.Hold(SDL_SCANCODE_W);
+    ASSERT_TRUE(game.FramesUntil([&] { return door.opening; }, 200));
+    game.platform.ReleaseAll();
+    game.MouseMotion(-pixels);
+    EXPECT_TRUE(WalkToTheGoal(game));
+}
+
+INSTANTIATE_TEST_SUITE_P(LeftAndRight, TurnedApproach, testing::Values(-1, 1));
+
+} // namespace

@@ -1,0 +1,224 @@
+// The player controller driven through the real game's set-up, with a scripted keyboard and clock.
+
+#include "support/GameHarness.h"
+
+#include "world/Map.h"
+
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// An open room: the spawn in the middle facing the goal three cells east (+x), so "right" is -y.
+const char* const openRoom =
+    "9 9\n"
+    "WWWWWWWWW\n"
+    "W0000000W\n"
+    "W0000000W\n"
+    "W0000000W\n"
+    "W000S00GW\n"
+    "W0000000W\n"
+    "W0000000W\n"
+    "W0000000W\n"
+    "WWWWWWWWW\n";
+
+// The spawn one cell west of a wall, facing the goal beyond it.
+const char* const wallAhead =
+    "6 3\n"
+    "WWWWWW\n"
+    "WSW0GW\n"
+    "WWWWWW\n";
+
+float Heading(GameHarness& game)
+{
+    const glm::vec3 h = game.Heading();
+    return std::atan2(h.y, h.x);
+}
+
+struct SteerCase {
+    const char* name;
+    std::vector<SDL_Scancode> held;
+    float forward;  // displacement along +x after one update
+    float right;    // displacement along -y after one update
+    float turn;     // heading change, counter-clockwise positive
+};
+
+class PlayerSteering : public testing::TestWithParam<SteerCase> {};
+
+TEST_P(PlayerSteering, OneUpdateFromStanding)
+{
+    const SteerCase& c = GetParam();
+    GameHarness game(openRoom);
+    for (SDL_Scancode key : c.held) game.platform.Hold(key);
+    const glm::vec3 before = game.Eye();
+    const float headingBefore = Heading(game);
+    game.player().Update();
+    const glm::vec3 moved = game.Eye() - before;
+    EXPECT_NEAR(moved.x, c.forward, 1e-6f);
+    EXPECT_NEAR(-moved.y, c.right, 1e-6f);
+    EXPECT_EQ(moved.z, 0.0f);
+    EXPECT_NEAR(Heading(game) - headingBefore, c.turn, 1e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PlayerSteering,
+    testing::Values(
+        SteerCase{"Nothing", {}, 0.0f, 0.0f, 0.0f},
+        SteerCase{"W", {SDL_SCANCODE_W}, 0.025f, 0.0f, 0.0f},
+        SteerCase{"S", {SDL_SCANCODE_S}, -0.025f, 0.0f, 0.0f},
+        SteerCase{"WAndSGoForward", {SDL_SCANCODE_W, SDL_SCANCODE_S}, 0.025f, 0.0f, 0.0f},
+        SteerCase{"D", {SDL_SCANCODE_D}, 0.0f, 0.025f, 0.0f},
+        SteerCase{"A", {SDL_SCANCODE_A}, 0.0f, -0.025f, 0.0f},
+        SteerCase{"DAndAGoRight", {SDL_SCANCODE_D, SDL_SCANCODE_A}, 0.0f, 0.025f, 0.0f},
+        SteerCase{"WAndDClampSeparately", {SDL_SCANCODE_W, SDL_SCANCODE_D}, 0.025f, 0.025f, 0.0f},
+        SteerCase{"Right", {SDL_SCANCODE_RIGHT}, 0.0f, 0.0f, -0.025f},
+        SteerCase{"Left", {SDL_SCANCODE_LEFT}, 0.0f, 0.0f, 0.025f},
+        SteerCase{"BothArrowsTurnRight", {SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT}, 0.0f, 0.0f, -0.025f}),
+    [](const testing::TestParamInfo<SteerCase>& info) { return info.param.name; });
+
+TEST(PlayerMovement, FrameMovesTwiceAndStandingPlayerStopsAtOnce)
+{
+    GameHarness game(openRoom);
+    game.platform.Hold(SDL_SCANCODE_W);
+    const float start = game.Eye().x;
+    for (int i = 0; i < 10; ++i) game.Frame();
+    EXPECT_NEAR(game.Eye().x - start, 20 * 0.025f, 1e-5f);
+    game.platform.ReleaseAll();
+    const glm::vec3 stopped = game.Eye();
+    game.Frame();
+    EXPECT_EQ(game.Eye(), stopped);
+}
+
+TEST(PlayerMovement, ArrowsTurnFivehundredthsOfARadianPerFrame)
+{
+    GameHarness game(openRoom);
+    game.platform.Hold(SDL_SCANCODE_LEFT);
+    const float before = Heading(game);
+    game.Frame();
+    EXPECT_NEAR(Heading(game) - before, 0.05f, 1e-6f);
+}
+
+TEST(PlayerMovement, SpeedsAreClampedInTheAir)
+{
+    GameHarness game(openRoom);
+    game.platform.Hold(SDL_SCANCODE_W);
+    game.platform.Hold(SDL_SCANCODE_D);
+    game.player().Update();
+    game.KeyDown(SDLK_SPACE);
+    for (int i = 0; i < 20; ++i) game.player().Update();
+    EXPECT_EQ(game.player().forwardSpeed, 0.025f * 1.45f);
+    EXPECT_EQ(game.player().strafeSpeed, 0.036250003f);
+}
+
+TEST(PlayerJump, RisesTwentySixUpdatesPeaksNearHalfAUnitAndLandsExactly)
+{
+    GameHarness game(openRoom);
+    game.KeyDown(SDLK_SPACE);
+    float height = game.Eye().z;
+    int rising = 0;
+    float peak = height;
+    int updates = 0;
+    while (!game.player().onGround && updates < 200) {
+        game.player().Update();
+        ++updates;
+        if (game.Eye().z > height) ++rising;
+        height = game.Eye().z;
+        peak = std::max(peak, height);
+    }
+    EXPECT_EQ(rising, 26);
+    EXPECT_NEAR(peak - 0.5f, 0.5135f, 1e-4f);
+    EXPECT_EQ(game.Eye().z, 0.5f);
+    EXPECT_NEAR(updates, 53, 1);
+    EXPECT_EQ(game.player().verticalSpeed, 0.0f);
+}
+
+TEST(PlayerJump, SpaceInTheAirDoesNothing)
+{
+    GameHarness game(openRoom);
+    game.KeyDown(SDLK_SPACE);
+    game.player().Update();
+    const float speed = game.player().verticalSpeed;
+    game.KeyDown(SDLK_SPACE);
+    EXPECT_EQ(game.player().verticalSpeed, speed);
+}
+
+TEST(PlayerCrouch, RepeatedPressesLowerOnceAndReleaseLifts)
+{
+    GameHarness game(openRoom);
+    for (int i = 0; i < 3; ++i) game.KeyDown(SDLK_LCTRL);
+    EXPECT_EQ(game.Eye().z, 0.25f);
+    game.player().Update();
+    EXPECT_TRUE(game.player().onGround);
+    EXPECT_EQ(game.Eye().z, 0.25f);
+    game.platform.Hold(SDL_SCANCODE_W);
+    const float start = game.Eye().x;
+    game.player().Update();
+    EXPECT_NEAR(game.Eye().x - start, 0.025f * 0.35f, 1e-6f);
+    game.KeyUp(SDLK_LCTRL);
+    EXPECT_EQ(game.Eye().z, 0.5f);
+}
+
+TEST(PlayerCrouch, ReleaseWithoutPressLiftsThenThePlayerFallsBack)
+{
+    GameHarness game(openRoom);
+    game.KeyUp(SDLK_LCTRL);
+    EXPECT_EQ(game.Eye().z, 0.75f);
+    game.player().Update();
+    EXPECT_FALSE(game.player().onGround);
+    ASSERT_TRUE(game.FramesUntil([&] { return game.player().onGround; }, 100));
+    EXPECT_EQ(game.Eye().z, 0.5f);
+}
+
+TEST(PlayerCollision, WallStopsTheWholeMoveAndBlockedGivesGroundAcceleration)
+{
+    GameHarness game(wallAhead);
+    game.platform.Hold(SDL_SCANCODE_W);
+    ASSERT_TRUE(game.FramesUntil([&] { return game.player().blocked; }, 200));
+    EXPECT_LE(game.Eye().x + 0.15f, 2.0f);
+    EXPECT_EQ(game.player().forwardSpeed, 0.0f);
+
+    // In the air, pushing into the wall: every move is taken back, so the height holds.
+    game.platform.ReleaseAll();
+    game.player().Update();
+    game.KeyDown(SDLK_SPACE);
+    for (int i = 0; i < 8; ++i) game.player().Update();
+    game.platform.Hold(SDL_SCANCODE_W);
+    ASSERT_TRUE(game.FramesUntil([&] { return game.player().blocked; }, 100));
+    const float hovering = game.Eye().z;
+    EXPECT_GT(hovering, 0.5f);
+    for (int i = 0; i < 60; ++i) {
+        game.player().Update();
+        EXPECT_TRUE(game.player().blocked);
+        EXPECT_EQ(game.Eye().z, hovering);
+    }
+    game.platform.ReleaseAll();
+    ASSERT_TRUE(game.FramesUntil([&] { return game.player().onGround; }, 100));
+    EXPECT_EQ(game.Eye().z, 0.5f);
+}
+
+TEST(PlayerMouse, HorizontalMotionTurnsOnlyInRelativeMode)
+{
+    GameHarness game(openRoom);
+    const float before = Heading(game);
+    game.MouseMotion(0, 40);
+    EXPECT_EQ(Heading(game), before);
+    game.MouseMotion(100);
+    EXPECT_NEAR(Heading(game) - before, -0.2f, 1e-5f);
+    game.platform.relativeMouseMode = false;
+    game.MouseMotion(100);
+    EXPECT_NEAR(Heading(game) - before, -0.2f, 1e-5f);
+}
+
+TEST(PlayerSetUp, StartsAtTheSpawnFacingTheGoal)
+{
+    GameHarness game(openRoom);
+    EXPECT_EQ(game.Eye(), glm::vec3(4.5f, 4.5f, 0.5f));
+    EXPECT_EQ(game.camera().target->WorldPosition(), glm::vec3(7.5f, 4.5f, 0.5f));
+    EXPECT_EQ(game.map().objects.back(), &game.player());
+    EXPECT_EQ(game.map().player, &game.player());
+}
+
+} // namespace
