@@ -60,6 +60,7 @@ MapReadResult ReadMapText(const std::string& text)
         result.error = "Map header must start with the width and the height as two whole numbers. Exiting...\n";
         return result;
     }
+    // A negative size could never be met by any row count or row length; say what is wrong at once.
     if (width < 0 || height < 0) {
         result.error = Format("Map had a negative width or height of %ldx%ld. Exiting...\n", width, height);
         return result;
