@@ -19,5 +19,6 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   sleep 4
   import -window "$wid" "'"$shot"'"
   kill $pid
+  wait $pid
 ' bash "$@"
 echo "The game ran; a screenshot of its window is at $(realpath "$shot")"
