@@ -22,7 +22,7 @@ constexpr float crouchFactor = 0.35f;
 constexpr float turnSpeed = 0.025f;
 // The product is taken in single precision: one unit in the last place above the float nearest 0.03625.
 const float maxSpeed = groundAcceleration * 1.45f;
-constexpr float quarterTurn = 1.5707964f;
+constexpr float quarterTurn = 1.5707964f;  // pi/2 as a float
 constexpr float threeEighthsTurn = 2.3561945f;
 constexpr uint32_t pickupDelay = 3500;
 
@@ -185,10 +185,7 @@ void Player::DropKey()
     }
     Key* key = carriedKey;
     key->holder = nullptr;
-    const glm::vec3 held = key->transform->WorldPosition();
-    key->transform->ClearParent();
-    key->transform->SetPosition({held.x, held.y, 0.15f});
-    key->transform->Rotate(quarterTurn, {1.0f, 0.0f, 0.0f});
+    LayKeyOnFloor(*key);
     key->dropTime = GetPlatform().GetTicks();
     carriedKey = nullptr;
 }

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr float spinPerUpdate = 0.005f;
+constexpr float lyingHeight = 0.15f;
+constexpr float quarterTurn = 1.5707964f;
 
 // Letters compared as the standard tolower sees them.
 bool SameLetter(char first, char second)
@@ -65,4 +67,13 @@ void Key::Unlock(Door& door)
     transform->SetPosition(glm::vec3(0.0f, 0.0f, -3.0f));
     holder->carriedKey = nullptr;
     holder = nullptr;
+}
+
+void LayKeyOnFloor(Key& key)
+{
+    Transformable& node = *key.transform;
+    const glm::vec3 world = node.WorldPosition();
+    node.ClearParent();
+    node.SetPosition(glm::vec3(world.x, world.y, lyingHeight));
+    node.Rotate(quarterTurn, glm::vec3(1.0f, 0.0f, 0.0f));
 }

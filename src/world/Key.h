@@ -26,3 +26,7 @@ private:
     // Opens `door`, and the key is used up: dropped below the floor, carried by no one.
     void Unlock(Door& door);
 };
+
+// Lays `key` on the floor under where its node now is: detached, at the lying height, turned a quarter
+// turn about x so that its own y axis points up. The level builder and the drop both place keys so.
+void LayKeyOnFloor(Key& key);

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr float quarterTurn = 1.5707964f;
-constexpr float lyingKeyHeight = 0.15f;
 constexpr float ceilingLift = 2.3f;
 constexpr int wallTexture = 0;
 constexpr int floorTexture = 1;
@@ -77,12 +75,8 @@ std::unique_ptr<GameObject> MakeDoor(const PieceSite& site)
 std::unique_ptr<GameObject> MakeKey(const PieceSite& site)
 {
     auto key = std::make_unique<Key>(site.models.mjolnir, &site.map);
-    Transformable& node = *key->transform;
-    node.Translate(glm::vec3(site.x, site.y, 0.0f));
-    const glm::vec3 world = node.WorldPosition();
-    node.ClearParent();
-    node.SetPosition(glm::vec3(world.x, world.y, lyingKeyHeight));
-    node.Rotate(quarterTurn, glm::vec3(1.0f, 0.0f, 0.0f));
+    key->transform->Translate(glm::vec3(site.x, site.y, 0.0f));
+    LayKeyOnFloor(*key);
     key->letter = site.character;
     key->holder = nullptr;
     key->dropTime = 0;
