@@ -35,6 +35,12 @@ std::string WriteMap(const std::string& text)
 
 } // namespace
 
+std::string CorridorMap(const std::string& cells)
+{
+    const std::string wall(cells.size() + 2, 'W');
+    return std::to_string(cells.size() + 2) + " 3\n" + wall + "\nW" + cells + "W\n" + wall + "\n";
+}
+
 GameHarness::GameHarness(const std::string& mapText, uint32_t ticks) : mapPath(WriteMap(mapText))
 {
     ResetProgramState();

@@ -12,6 +12,9 @@
 
 #include <string>
 
+// A map of one corridor, walled all round, whose cells run east in the order given (e.g. "Sa0A0G").
+std::string CorridorMap(const std::string& cells);
+
 class GameHarness {
 public:
     // Sets the game up on a map made of `mapText`; the clock starts at `ticks`.

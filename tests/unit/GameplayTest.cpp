@@ -14,19 +14,13 @@
 
 namespace {
 
-std::string Corridor(const std::string& cells)
-{
-    const std::string wall(cells.size() + 2, 'W');
-    return std::to_string(cells.size() + 2) + " 3\n" + wall + "\nW" + cells + "W\n" + wall + "\n";
-}
-
 enum class Stance { Standing, Crouching, Jumping };
 
 class ClosedDoor : public testing::TestWithParam<Stance> {};
 
 TEST_P(ClosedDoor, StopsThePlayer)
 {
-    GameHarness game(Corridor("S00A00G"));
+    GameHarness game(CorridorMap("S00A00G"));
     const Door& door = *game.map().doors[0];
     const float doorFace = door.boundingBox->minCorner->WorldPosition().x;
     if (GetParam() == Stance::Crouching) game.KeyDown(SDLK_LCTRL);
@@ -45,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Stances, ClosedDoor, testing::Values(Stance::Standing, 
 
 TEST(Gameplay, WalkingThroughAKeysCellPicksItUp)
 {
-    GameHarness game(Corridor("S0a000G"));
+    GameHarness game(CorridorMap("S0a000G"));
     const Key& key = *game.map().keys[0];
     const float keyX = key.transform->WorldPosition().x;
     game.platform.Hold(SDL_SCANCODE_W);
@@ -65,7 +59,7 @@ bool WalkToTheGoal(GameHarness& game)
 
 TEST(Gameplay, CarriedKeyOpensItsDoorHeadingStraightAtIt)
 {
-    GameHarness game(Corridor("Sa00A00G"));
+    GameHarness game(CorridorMap("Sa00A00G"));
     Door& door = *game.map().doors[0];
     game.platform.Hold(SDL_SCANCODE_W);
     ASSERT_TRUE(game.FramesUntil([&] { return door.opening; }, 400));
@@ -77,7 +71,7 @@ class TurnedApproach : public testing::TestWithParam<int> {};
 
 TEST_P(TurnedApproach, CarriedKeyOpensItsDoorTwentyDegreesOff)
 {
-    GameHarness game(Corridor("Sa00A00G"));
+    GameHarness game(CorridorMap("Sa00A00G"));
     Door& door = *game.map().doors[0];
     const float doorFace = door.boundingBox->minCorner->WorldPosition().x;
     game.platform.Hold(SDL_SCANCODE_W);

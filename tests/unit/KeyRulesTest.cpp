@@ -14,13 +14,6 @@ namespace {
 
 constexpr float quarterTurn = 1.5707964f;
 
-// A corridor east from the spawn: keys, then doors, then the goal.
-std::string Corridor(const std::string& cells)
-{
-    const std::string wall(cells.size() + 2, 'W');
-    return std::to_string(cells.size() + 2) + " 3\n" + wall + "\nW" + cells + "W\n" + wall + "\n";
-}
-
 // Walks east until the player touches `key`, then stands still.
 void WalkInto(GameHarness& game, Key& key)
 {
@@ -42,13 +35,13 @@ void WalkUntil(GameHarness& game, Done&& done)
 void LayAtPlayer(GameHarness& game, Key& key)
 {
     const glm::vec3 eye = game.Eye();
-    key.transform->SetPosition({eye.x + 0.1f, eye.y, 0.15f});
-    key.transform->Rotate(quarterTurn, {1.0f, 0.0f, 0.0f});
+    key.transform->SetPosition({eye.x + 0.1f, eye.y, 0.0f});
+    LayKeyOnFloor(key);
 }
 
 TEST(KeyPickup, NotBeforeThreeAndAHalfSecondsFromStart)
 {
-    GameHarness game(Corridor("Sa0000G"), 1000);
+    GameHarness game(CorridorMap("Sa0000G"), 1000);
     Key& key = *game.map().keys[0];
     WalkInto(game, key);
     EXPECT_EQ(game.player().carriedKey, nullptr);
@@ -64,7 +57,7 @@ TEST(KeyPickup, NotBeforeThreeAndAHalfSecondsFromStart)
 
 TEST(KeyPickup, DroppedKeyWaitsThreeAndAHalfSecondsThenIsTakenWithoutAPress)
 {
-    GameHarness game(Corridor("Sa0000G"));
+    GameHarness game(CorridorMap("Sa0000G"));
     Key& key = *game.map().keys[0];
     WalkInto(game, key);
     ASSERT_EQ(game.player().carriedKey, &key);
@@ -85,7 +78,7 @@ TEST(KeyPickup, DroppedKeyWaitsThreeAndAHalfSecondsThenIsTakenWithoutAPress)
 
 TEST(KeyPickup, TickCountWrapsAsAnUnsignedDifference)
 {
-    GameHarness game(Corridor("Sa0000G"));
+    GameHarness game(CorridorMap("Sa0000G"));
     Key& key = *game.map().keys[0];
     key.dropTime = 0xFFFFF000u;  // dropped just before the counter wrapped
     WalkInto(game, key);
@@ -96,7 +89,7 @@ TEST(KeyPickup, TickCountWrapsAsAnUnsignedDifference)
 
 TEST(KeyDrop, LiesWhereItWasHeldAtTheLyingHeightAndTurn)
 {
-    GameHarness game(Corridor("Sa0000G"));
+    GameHarness game(CorridorMap("Sa0000G"));
     Key& key = *game.map().keys[0];
     WalkInto(game, key);
     const glm::vec3 held = key.transform->WorldPosition();
@@ -116,7 +109,7 @@ TEST(KeyDrop, LiesWhereItWasHeldAtTheLyingHeightAndTurn)
 
 TEST(KeyPickup, RecentlyDroppedKeyFirstInTheListBlocksTheOther)
 {
-    GameHarness game(Corridor("Sab000G"));
+    GameHarness game(CorridorMap("Sab000G"));
     Key& first = *game.map().keys[0];
     Key& second = *game.map().keys[1];
     WalkInto(game, first);
@@ -136,7 +129,7 @@ TEST(KeyPickup, RecentlyDroppedKeyFirstInTheListBlocksTheOther)
 
 TEST(KeyPickup, CarriedKeyIgnoresOtherKeys)
 {
-    GameHarness game(Corridor("Sab000G"));
+    GameHarness game(CorridorMap("Sab000G"));
     Key& first = *game.map().keys[0];
     Key& second = *game.map().keys[1];
     WalkInto(game, first);
@@ -148,7 +141,7 @@ TEST(KeyPickup, CarriedKeyIgnoresOtherKeys)
 
 TEST(KeyDoor, KeyOfAnotherLetterOpensNothing)
 {
-    GameHarness game(Corridor("Sb0A00G"));
+    GameHarness game(CorridorMap("Sb0A00G"));
     Key& key = *game.map().keys[0];
     Door& door = *game.map().doors[0];
     WalkInto(game, key);
@@ -160,7 +153,7 @@ TEST(KeyDoor, KeyOfAnotherLetterOpensNothing)
 
 TEST(KeyDoor, MatchingKeyOpensTheFirstTouchedDoorOfTheListAndIsUsedUp)
 {
-    GameHarness game(Corridor("Sa0AA0G"));
+    GameHarness game(CorridorMap("Sa0AA0G"));
     Key& key = *game.map().keys[0];
     Door& first = *game.map().doors[0];
     Door& second = *game.map().doors[1];
@@ -176,12 +169,12 @@ TEST(KeyDoor, MatchingKeyOpensTheFirstTouchedDoorOfTheListAndIsUsedUp)
 
 TEST(KeyDoor, LyingKeyTouchingItsDoorDoesNotOpenIt)
 {
-    GameHarness game(Corridor("S0aA00G"));
+    GameHarness game(CorridorMap("S0aA00G"));
     Key& key = *game.map().keys[0];
     Door& door = *game.map().doors[0];
     const glm::vec3 doorAt = door.transform->WorldPosition();
-    key.transform->SetPosition({doorAt.x - 0.4f, doorAt.y, 0.15f});
-    key.transform->Rotate(quarterTurn, {1.0f, 0.0f, 0.0f});
+    key.transform->SetPosition({doorAt.x - 0.4f, doorAt.y, 0.0f});
+    LayKeyOnFloor(key);
     ASSERT_TRUE(key.Intersects(door));
     for (int i = 0; i < 5; ++i) game.Frame();
     EXPECT_FALSE(door.opening);
@@ -189,7 +182,7 @@ TEST(KeyDoor, LyingKeyTouchingItsDoorDoesNotOpenIt)
 
 TEST(KeyDoor, SecondKeyIntoAnOpeningDoorIsUsedUpAllTheSame)
 {
-    GameHarness game(Corridor("Saa0A0G"));
+    GameHarness game(CorridorMap("Saa0A0G"));
     Key& first = *game.map().keys[0];
     Key& second = *game.map().keys[1];
     Door& door = *game.map().doors[0];
@@ -209,7 +202,7 @@ TEST(KeyDoor, SecondKeyIntoAnOpeningDoorIsUsedUpAllTheSame)
 
 TEST(Goal, TouchingItWinsInsideTheFramePass)
 {
-    GameHarness game(Corridor("S0G"));
+    GameHarness game(CorridorMap("S0G"));
     game.platform.Hold(SDL_SCANCODE_W);
     const ProcessExit exit = ExpectProcessExit([&] {
         for (int i = 0; i < 200; ++i) game.Frame();
