@@ -66,7 +66,7 @@ check_launcher() {
   start_maze "$PLAY" -m missing.txt
   status=$(wait_exit 20)
   stop_maze
-  if [ "$status" = "1" ] && grep -qxF 'Failed to open file "missing.txt". Exiting...' "$WORK/out"; then
+  if [ "$status" = "1" ] && grep -qxF 'Failed to open file "missing.txt". Exiting.' "$WORK/out"; then
     pass "$label: -m missing.txt gives the game's message and status 1"
   else
     fail "$label: -m missing.txt: status $status, output: $(tail -n 2 "$WORK/out")"
@@ -101,6 +101,11 @@ check_icons() {
   done
   [ "$found" -ge 4 ] && [ -z "$wrong" ] && pass "$found icon sizes" || fail "icons: $found sizes, wrong:$wrong"
 }
+
+# The build's list of installed files is what a player uninstalls with; installing and packaging here
+# rewrite it, so it is put back as it was at the end.
+MANIFEST=$BUILD/install_manifest.txt
+[ -f "$MANIFEST" ] && cp -p "$MANIFEST" "$WORK/manifest"
 
 # --- cmake --install into a temporary folder, with a prefix holding a blank -------------------------
 ROOT=$WORK/root
@@ -181,4 +186,5 @@ else
   fail "no package made"
 fi
 
+if [ -f "$WORK/manifest" ]; then mv "$WORK/manifest" "$MANIFEST"; else rm -f "$MANIFEST"; fi
 finish
