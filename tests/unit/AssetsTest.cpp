@@ -103,11 +103,45 @@ TEST(MakeAssetsTool, RefusesBadCommandLinesAndUnwritableFolders)
     const ToolFailureCase cases[] = {
         {"no folder", "", "Usage: makeassets OUTDIR\n"},
         {"two folders", "a b", "Usage: makeassets OUTDIR\n"},
+        {"icons without a folder", "--icons", "Usage: makeassets OUTDIR\n"},
+        {"a folder named like an option", "--icons -o", "Usage: makeassets OUTDIR\n"},
         {"folder under a file", "'" + blocked + "'", "Failed to create folder \"" + blocked + "/models\""},
     };
     for (const ToolFailureCase& c : cases) {
         EXPECT_EQ(RunMakeAssets(c.arguments, folder / "log.txt"), 1) << c.name;
         EXPECT_EQ(ReadBytes(folder / "log.txt").substr(0, c.output.size()), c.output) << c.name;
+    }
+    fs::remove_all(folder);
+}
+
+// A big-endian field of a PNG file.
+std::uint32_t PngField(const std::string& bytes, size_t at)
+{
+    std::uint32_t value = 0;
+    for (size_t k = 0; k < 4; ++k) {
+        value = value << 8 | std::uint8_t(bytes[at + k]);
+    }
+    return value;
+}
+
+// The icon comes in every size the desktop's icon theme looks for, where the theme looks for it, as
+// PNGs with an alpha channel (the tile's rounded corners are see-through).
+TEST(MakeAssetsTool, WritesTheIconInEveryThemeSize)
+{
+    fs::path folder = fs::temp_directory_path() / ("maze-makeassets-icons-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    ASSERT_EQ(RunMakeAssets("--icons '" + (folder / "icons").string() + "'", folder / "log.txt"), 0)
+        << ReadBytes(folder / "log.txt");
+    for (std::uint32_t size : {16u, 22u, 24u, 32u, 48u, 64u, 128u, 256u}) {
+        std::string name = std::to_string(size) + "x" + std::to_string(size);
+        std::string png = ReadBytes(folder / "icons" / "hicolor" / name / "apps" / "maze.png");
+        ASSERT_GE(png.size(), 33u) << name << " is missing";
+        EXPECT_EQ(png.substr(0, 16), std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16)) << name;
+        EXPECT_EQ(PngField(png, 16), size) << name;
+        EXPECT_EQ(PngField(png, 20), size) << name;
+        EXPECT_EQ(png[24], 8) << name << ": bits per channel";
+        EXPECT_EQ(png[25], 6) << name << ": not RGBA";
     }
     fs::remove_all(folder);
 }

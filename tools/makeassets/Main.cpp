@@ -1,11 +1,15 @@
 // makeassets OUTDIR: writes the game's nine data files into OUTDIR (models into OUTDIR/models).
 // The output is the same, byte for byte, on every run; the committed data/ is made with it.
+// makeassets --icons OUTDIR: writes the game's icon as PNGs in the layout of the desktop's icon theme,
+// OUTDIR/hicolor/NxN/apps/maze.png; the build makes them for installing, they are not committed.
 
 #include "BmpWriter.h"
 #include "Crystal.h"
 #include "Cube.h"
+#include "GameIcon.h"
 #include "Hammer.h"
 #include "ObjWriter.h"
+#include "PngWriter.h"
 #include "ShaderText.h"
 #include "StoneFloor.h"
 #include "StoneWall.h"
@@ -53,22 +57,51 @@ bool WriteAssets(const std::filesystem::path& outDir)
            WriteFile(outDir / "textured-Fragment.glsl", FragmentShaderText());
 }
 
+// Makes `folder` and its parents; false, with a message, if it cannot.
+bool MakeFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::printf("Failed to create folder \"%s\": %s. Exiting...\n", folder.string().c_str(),
+                    error.message().c_str());
+    }
+    return !error;
+}
+
+// Draws the icon in every size the icon theme looks for and writes each where the theme expects it.
+bool WriteIcons(const std::filesystem::path& outDir)
+{
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        std::string sizeName = std::to_string(size) + "x" + std::to_string(size);
+        std::filesystem::path folder = outDir / "hicolor" / sizeName / "apps";
+        if (!MakeFolder(folder)) {
+            return false;
+        }
+        std::string path = (folder / "maze.png").string();
+        std::string error = SavePng(MakeGameIcon(size), path);
+        if (!error.empty()) {
+            std::printf("Failed to write file \"%s\": %s. Exiting...\n", path.c_str(), error.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
-// Checks the one argument, makes OUTDIR/models and writes the files; exit status 1 on any failure.
+// Checks the arguments, then writes the data files or the icons; exit status 1 on any failure.
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::printf("Usage: makeassets OUTDIR\n");
+    bool icons = argc == 3 && std::string(argv[1]) == "--icons";
+    // A folder name that looks like an option is a mistaken command line, not a folder to make.
+    if ((argc != 2 && !icons) || argv[argc - 1][0] == '-') {
+        std::printf("Usage: makeassets OUTDIR\n       makeassets --icons OUTDIR\n");
         return 1;
     }
-    std::filesystem::path outDir = argv[1];
-    std::error_code error;
-    std::filesystem::create_directories(outDir / "models", error);
-    if (error) {
-        std::printf("Failed to create folder \"%s\": %s. Exiting...\n", (outDir / "models").string().c_str(),
-                    error.message().c_str());
-        return 1;
+    std::filesystem::path outDir = argv[argc - 1];
+    if (icons) {
+        return WriteIcons(outDir) ? 0 : 1;
     }
-    return WriteAssets(outDir) ? 0 : 1;
+    return MakeFolder(outDir / "models") && WriteAssets(outDir) ? 0 : 1;
 }
