@@ -70,9 +70,9 @@ void PrintTo(const WonCase& wonCase, std::ostream* out)
     *out << wonCase.name;
 }
 
-class WonMaps : public testing::TestWithParam<WonCase> {};
+class AutoplayWon : public testing::TestWithParam<WonCase> {};
 
-TEST_P(WonMaps, AreWonDoingWhatThePlanSays)
+TEST_P(AutoplayWon, AreWonDoingWhatThePlanSays)
 {
     const TempMap map(GetParam().map);
     const AutoplayReport report = AutoplayMap(map.path, {});
@@ -89,7 +89,7 @@ TEST_P(WonMaps, AreWonDoingWhatThePlanSays)
 const std::string walkPastTheDelay(12, '0');
 
 INSTANTIATE_TEST_SUITE_P(
-    SmallMaps, WonMaps,
+    SmallMaps, AutoplayWon,
     testing::Values(
         WonCase{"KeyAndDoor", Corridor("S0a00A00G"),
                 {"took a at (3,1)", "opened A at (6,1)", "reached the goal at (9,1)"}},
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"took a at (3,3)", "opened A at (4,4)", "reached the goal at (6,5)"}}),
     [](const testing::TestParamInfo<WonCase>& info) { return std::string(info.param.name); });
 
-TEST(NotWonMaps, WithoutAPlanAreReportedAtOnceWithTheCheckersVerdict)
+TEST(AutoplayNotWon, WithoutAPlanAreReportedAtOnceWithTheCheckersVerdict)
 {
     const TempMap map(Corridor("S0b0A0G"));
     const AutoplayReport report = AutoplayMap(map.path, {});
@@ -113,7 +113,7 @@ TEST(NotWonMaps, WithoutAPlanAreReportedAtOnceWithTheCheckersVerdict)
     EXPECT_EQ(report.text.rfind(map.path + ": not won: no plan to play: not solvable: ", 0), 0u) << report.text;
 }
 
-TEST(NotWonMaps, OutOfTimeIsStuckWhereThePlayerStands)
+TEST(AutoplayNotWon, OutOfTimeIsStuckWhereThePlayerStands)
 {
     const TempMap map(Corridor("S00000000G"));
     AutoplayOptions options;
@@ -124,7 +124,7 @@ TEST(NotWonMaps, OutOfTimeIsStuckWhereThePlayerStands)
     EXPECT_EQ(report.text, map.path + ": stuck at (4,1) after 60 frames: out of time\n");
 }
 
-TEST(NotWonMaps, MissingFileIsNotLoaded)
+TEST(AutoplayNotWon, MissingFileIsNotLoaded)
 {
     const AutoplayReport report = AutoplayMap("/tmp/autoplay-no-such-map.txt", {});
     EXPECT_EQ(report.status, 1);
@@ -133,7 +133,7 @@ TEST(NotWonMaps, MissingFileIsNotLoaded)
 
 // A plan made on one grid and played in a game built from another: where the game has a wall the grid
 // did not, the player is stopped, and the report says by what and where.
-TEST(NotWonMaps, PlayerStoppedByTheGameIsStuckBeforeTheWall)
+TEST(AutoplayNotWon, PlayerStoppedByTheGameIsStuckBeforeTheWall)
 {
     const MapReadResult planned = ReadMapText(Corridor("S0000G"));
     const MapReport check = MapReport::Check("planned", planned);

@@ -12,7 +12,7 @@ namespace {
 const glm::vec2 east(1.0f, 0.0f);
 const glm::vec2 north(0.0f, 1.0f);
 
-TEST(Steering, TurnsTheShorterWayAndStopsWithinHalfAFramesTurn)
+TEST(AutoplaySteering, TurnsTheShorterWayAndStopsWithinHalfAFramesTurn)
 {
     HeldKeys keys;
     TurnTowards({{0, 0}, east}, north, keys);  // +y is a quarter turn to the left
@@ -31,9 +31,9 @@ struct StepCase {
     bool forward, back, left, right;
 };
 
-class Step : public testing::TestWithParam<StepCase> {};
+class AutoplayStep : public testing::TestWithParam<StepCase> {};
 
-TEST_P(Step, HoldsTheKeysOfTheOffsetInThePlayersFrame)
+TEST_P(AutoplayStep, HoldsTheKeysOfTheOffsetInThePlayersFrame)
 {
     HeldKeys keys;
     StepBy({{0, 0}, GetParam().heading}, GetParam().offset, keys);
@@ -45,13 +45,13 @@ TEST_P(Step, HoldsTheKeysOfTheOffsetInThePlayersFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Offsets, Step,
+    Offsets, AutoplayStep,
     testing::Values(StepCase{east, {1, 0}, true, false, false, false},    // ahead
                     StepCase{east, {0, 1}, false, false, true, false},    // +y is to the left when facing east
                     StepCase{north, {1, -1}, false, true, false, true},   // facing north: east is right
                     StepCase{east, {0.02f, -0.02f}, false, false, false, false}));  // under half a frame's move
 
-TEST(Steering, WalkAlongGoesAheadAndBackOntoTheLine)
+TEST(AutoplaySteering, WalkAlongGoesAheadAndBackOntoTheLine)
 {
     HeldKeys keys;
     WalkAlong({{1.5f, 1.8f}, east}, {1.5f, 1.5f}, {5.5f, 1.5f}, keys);  // 0.3 left of the line
