@@ -20,7 +20,6 @@ constexpr long stallFrames = 30 * GameSession::framesPerSecond;  // half a minut
 constexpr uint32_t pickupDelay = 3500;                            // a key lies untouchable this long (ms)
 constexpr float walkingAngle = 0.1f;   // walk only when facing this close to the way
 constexpr float grabReach = 0.3f;      // how far from a key's cell centre the player goes to take it
-constexpr long pushBeforeWiggle = 90;  // frames pushed straight into a door before trying other angles
 
 // "(column,row)" of the cell under a world point.
 std::string CellOf(const glm::vec2& point)
@@ -41,6 +40,20 @@ glm::vec2 Turned(const glm::vec2& way, float angle)
     const float c = std::cos(angle);
     const float s = std::sin(angle);
     return {way.x * c - way.y * s, way.x * s + way.y * c};
+}
+
+// How far to turn off the straight way into a door after pushing for `frames`: none at first, then the
+// held key swings across the door's face, left and right by 0.15 radian more each time, back from 0.6.
+float SwingAngle(long frames)
+{
+    constexpr long pushBeforeSwing = 90;
+    constexpr long framesPerSwing = 40;
+    if (frames < pushBeforeSwing) {
+        return 0.0f;
+    }
+    const long swing = (frames - pushBeforeSwing) / framesPerSwing;
+    const float side = swing % 2 == 0 ? 1.0f : -1.0f;
+    return side * 0.15f * static_cast<float>(1 + swing / 2 % 4);
 }
 
 } // namespace
@@ -70,9 +83,7 @@ PlayResult Autoplayer::Play()
         const glm::vec2 before = pose.eye;
         const FrameOutcome outcome = session.Frame(keys);
         if (outcome == FrameOutcome::Won) {
-            result.won = true;
-            const PlanStop& goal = itinerary.Stops().back();
-            Record(goal, "reached the goal at " + layout.Where(goal.action.cell));
+            Won();
             break;
         }
         if (outcome == FrameOutcome::Ended) {
@@ -87,6 +98,26 @@ PlayResult Autoplayer::Play()
     }
     result.frames = session.Frames();
     return result;
+}
+
+void Autoplayer::Won()
+{
+    result.won = true;
+    const PlanStop& goal = itinerary.Stops().back();
+    if (stop + 1 == itinerary.Stops().size()) {
+        Record(goal, "reached the goal at " + layout.Where(goal.action.cell));
+        return;
+    }
+    // A goal on the way, touched before the plan was done.
+    int nearest = layout.Goals().front();
+    for (int cell : layout.Goals()) {
+        if (glm::length(Itinerary::CellCentre(layout, cell) - pose.eye) <
+            glm::length(Itinerary::CellCentre(layout, nearest) - pose.eye)) {
+            nearest = cell;
+        }
+    }
+    result.events.push_back({static_cast<int>(next - 1), session.Frames(),
+                             "reached the goal at " + layout.Where(nearest) + " before the plan's end"});
 }
 
 void Autoplayer::FollowGame()
@@ -239,13 +270,7 @@ HeldKeys Autoplayer::Open()
     }
     const glm::vec2 stand = itinerary.Points()[static_cast<size_t>(here.step)];
     const glm::vec2 door = Itinerary::CellCentre(layout, here.action.cell);
-    glm::vec2 way = glm::normalize(door - stand);
-    // Pushed long enough straight on: swing the held key across the door's face, a little more each time.
-    const long pushed = session.Frames() - taskStart - pushBeforeWiggle;
-    if (pushed > 0) {
-        const long swing = pushed / 40;
-        way = Turned(way, (swing % 2 == 0 ? 1.0f : -1.0f) * 0.15f * static_cast<float>(1 + swing / 2 % 4));
-    }
+    const glm::vec2 way = Turned(glm::normalize(door - stand), SwingAngle(session.Frames() - taskStart));
     TurnTowards(pose, way, keys);
     if (std::fabs(AngleTo(pose.heading, way)) < walkingAngle) {
         WalkAlong(pose, stand, door, keys);
@@ -257,8 +282,8 @@ glm::vec2 Autoplayer::GrabPoint(const Key& key) const
 {
     const glm::vec3 low = Corner(*key.boundingBox->minCorner);
     const glm::vec3 high = Corner(*key.boundingBox->maxCorner);
-    const glm::vec2 centre = Itinerary::CellCentre(layout, layout.CellAt(static_cast<int>(std::floor(key.transform->WorldPosition().x)),
-                                                                         static_cast<int>(std::floor(key.transform->WorldPosition().y))));
+    const glm::vec3 lying = key.transform->WorldPosition();
+    const glm::vec2 centre(std::floor(lying.x) + 0.5f, std::floor(lying.y) + 0.5f);  // of the key's cell
     glm::vec2 point;
     for (int axis = 0; axis < 2; ++axis) {
         const float at = pose.eye[axis];

@@ -41,6 +41,8 @@ private:
     void FollowGame();
     void Taken(const Key& key);
     void Used();
+    // Records the win: at the plan's goal, or at a goal passed on the way.
+    void Won();
     // Settles the stops of the cell just reached that need nothing more, and answers the task at hand.
     Task CurrentTask();
     // The keys to hold for the next frame.
