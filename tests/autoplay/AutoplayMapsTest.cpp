@@ -96,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         WonCase{"KeyDroppedToTakeAnother", Corridor("S" + walkPastTheDelay + "ba0AB0G"),
                 {"took b at (14,1)", "dropped b at (14,1)", "took a at (15,1)", "opened A at (17,1)",
                  "took b at (14,1)", "opened B at (18,1)", "reached the goal at (20,1)"}},
+        // The game would hand over the key, but nothing needs it: no waiting out the first 3.5 seconds.
+        WonCase{"KeyOnTheLastWayIsNotWaitedFor", Corridor("S0a0G"), {"reached the goal at (5,1)"}},
         WonCase{"TwoDoorsOfOneLetter", Corridor("S0a0A0a0A0G"),
                 {"took a at (3,1)", "opened A at (5,1)", "took a at (7,1)", "opened A at (9,1)",
                  "reached the goal at (11,1)"}},

@@ -148,8 +148,8 @@ void Autoplayer::Taken(const Key& key)
     const std::string where = planned ? layout.Where(stops[take].action.cell) : CellOf(pose.eye);
     if (planned) {
         Record(stops[take], std::string("took ") + key.letter + " at " + where);
+        stop = std::max(stop, take + 1);
         if (!stops[take].passing) {
-            ++stop;
             return;
         }
     }
@@ -193,10 +193,11 @@ Autoplayer::Task Autoplayer::CurrentTask()
         const PlanStop& here = stops[stop];
         switch (here.action.kind) {
         case PlanAction::Kind::Take:
-            if (!here.passing) return Task::Take;
-            // Not taken in passing (the pickup delay, or the key's turn): it lies where the plan expects.
+            if (!here.passing && !here.incidental) return Task::Take;
+            // Not taken on the way (the pickup delay, or the key's turn): nothing waits for it, and a key
+            // passed lies where the plan expects it.
             passedBy = stop;
-            stop += 2;
+            stop += here.passing ? 2 : 1;
             break;
         case PlanAction::Kind::Drop:
             ++stop;

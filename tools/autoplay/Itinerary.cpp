@@ -14,9 +14,9 @@ Itinerary::Itinerary(const MapLayout& layout, const Plan& plan) : cells(plan.rou
         } else if (action.kind != PlanAction::Kind::ReachGoal) {
             stop.item = layout.KeyAt(action.cell);
         }
-        if (action.kind == PlanAction::Kind::Drop && !stops.empty() &&
-            stops.back().action.kind == PlanAction::Kind::Take && stops.back().item == stop.item) {
-            stops.back().passing = true;
+        if (!stops.empty() && stops.back().action.kind == PlanAction::Kind::Take) {
+            stops.back().passing = action.kind == PlanAction::Kind::Drop && stops.back().item == stop.item;
+            stops.back().incidental = action.kind == PlanAction::Kind::ReachGoal;
         }
         stops.push_back(stop);
     }

@@ -14,6 +14,7 @@ struct PlanStop {
     int step = 0;    // the plan's step: the route's index where it happens
     int item = -1;   // index of the key (take, drop) or door (open) in the map's lists; -1 for the goal
     bool passing = false;  // a take the plan undoes at once: a key picked up in passing and dropped again
+    bool incidental = false;  // a take on the last way to the goal: the game gives the key, nothing needs it
 };
 
 // A plan laid out for walking: the route's cell centres in the world and its actions at their steps.
