@@ -133,22 +133,45 @@ TEST(AutoplayNotWon, MissingFileIsNotLoaded)
     EXPECT_EQ(report.text.rfind("/tmp/autoplay-no-such-map.txt: not loaded: ", 0), 0u) << report.text;
 }
 
-// A plan made on one grid and played in a game built from another: where the game has a wall the grid
-// did not, the player is stopped, and the report says by what and where.
-TEST(AutoplayNotWon, PlayerStoppedByTheGameIsStuckBeforeTheWall)
+struct StoppedCase {
+    const char* name;
+    std::string planned;  // the grid the plan is made on
+    std::string built;    // the level the game builds
+    std::string where;
+    std::string reason;
+};
+
+void PrintTo(const StoppedCase& stoppedCase, std::ostream* out)
 {
-    const MapReadResult planned = ReadMapText(Corridor("S0000G"));
-    const MapReport check = MapReport::Check("planned", planned);
+    *out << stoppedCase.name;
+}
+
+class AutoplayStopped : public testing::TestWithParam<StoppedCase> {};
+
+// A plan made on one grid and played in a game built from another: where the game stops the player, the
+// report says where and by what, within half a minute of play without gain.
+TEST_P(AutoplayStopped, IsStuckWhereTheGameStopsThePlayer)
+{
+    const MapReport check = MapReport::Check("planned", ReadMapText(GetParam().planned));
     ASSERT_TRUE(check.plan);
-    const TempMap built(Corridor("S0W00G"));
+    const TempMap built(GetParam().built);
     GameSession session(built.path);
     ASSERT_TRUE(session.Loaded());
     const Itinerary itinerary(*check.layout, *check.plan);
     const PlayResult play = Autoplayer(session, *check.layout, itinerary, 100000).Play();
     EXPECT_FALSE(play.won);
-    EXPECT_EQ(play.where, "(2,1)");
-    EXPECT_EQ(play.reason, "blocked by the wall at (3,1) on the way to (3,1) with no key in hand");
+    EXPECT_EQ(play.where, GetParam().where);
+    EXPECT_EQ(play.reason, GetParam().reason);
     EXPECT_LT(play.frames, 60 * 60);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    GridAndGameDiffer, AutoplayStopped,
+    testing::Values(
+        StoppedCase{"WallWhereTheGridIsOpen", Corridor("S0000G"), Corridor("S0W00G"), "(2,1)",
+                    "blocked by the wall at (3,1) on the way to (3,1) with no key in hand"},
+        StoppedCase{"KeyOfAnotherLetter", Corridor("S0a0A0G"), Corridor("S0b0A0G"), "(4,1)",
+                    "door A at (5,1) not opened with key b"}),
+    [](const testing::TestParamInfo<StoppedCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "world/Door.h"
 #include "world/Key.h"
 #include "world/Map.h"
-#include "world/Wall.h"
 
 #include <glm/geometric.hpp>
 
@@ -93,8 +92,9 @@ PlayResult Autoplayer::Play()
             break;
         }
         pose = CurrentPose();
-        const bool moved = glm::length(pose.eye - before) > 0.001f;
-        blockedFrames = Walking(keys) && !moved ? blockedFrames + 1 : 0;
+        if (Walking(keys)) {
+            blockedFrames = glm::length(pose.eye - before) > 0.001f ? 0 : blockedFrames + 1;
+        }
     }
     result.frames = session.Frames();
     return result;
@@ -229,10 +229,12 @@ HeldKeys Autoplayer::Decide(Task task)
     case Task::Done: break;
     }
     // A move that ends in a wall or door is taken back whole: try its two parts on their own.
-    if (blockedFrames % 3 == 1) {
-        keys.left = keys.right = false;
-    } else if (blockedFrames % 3 == 2 && (keys.left || keys.right)) {
-        keys.forward = keys.back = false;
+    if ((keys.forward || keys.back) && (keys.left || keys.right)) {
+        if (blockedFrames % 3 == 1) {
+            keys.left = keys.right = false;
+        } else if (blockedFrames % 3 == 2) {
+            keys.forward = keys.back = false;
+        }
     }
     return keys;
 }
