@@ -155,10 +155,13 @@ TEST_P(AutoplayStopped, IsStuckWhereTheGameStopsThePlayer)
     const MapReport check = MapReport::Check("planned", ReadMapText(GetParam().planned));
     ASSERT_TRUE(check.plan);
     const TempMap built(GetParam().built);
-    GameSession session(built.path);
-    ASSERT_TRUE(session.Loaded());
     const Itinerary itinerary(*check.layout, *check.plan);
-    const PlayResult play = Autoplayer(session, *check.layout, itinerary, 100000).Play();
+    PlayResult play;
+    {
+        // The session swallows standard output while it lives, so the checks come after it.
+        GameSession session(built.path);
+        play = session.Loaded() ? Autoplayer(session, *check.layout, itinerary, 100000).Play() : PlayResult{};
+    }
     EXPECT_FALSE(play.won);
     EXPECT_EQ(play.where, GetParam().where);
     EXPECT_EQ(play.reason, GetParam().reason);

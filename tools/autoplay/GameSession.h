@@ -36,8 +36,9 @@ public:
     static constexpr int framesPerSecond = 60;
 
     // Sets the game up on the map file at `mapPath`, from the working folder's models, images and
-    // shaders; the clock starts at 0. The game's own printing is swallowed. When the set-up ends the
-    // process, Loaded() answers false and EndMessage() holds what the game printed last.
+    // shaders; the clock starts at 0. The game's own printing is swallowed: standard output goes nowhere
+    // while the session lives. When the set-up ends the process, Loaded() answers false and EndMessage()
+    // holds what the game printed last.
     explicit GameSession(const std::string& mapPath);
     ~GameSession();
     GameSession(const GameSession&) = delete;
