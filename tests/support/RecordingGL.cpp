@@ -91,7 +91,7 @@ void GLAD_API_PTR BindBuffer(GLenum target, GLuint name) { Record("glBindBuffer"
 void GLAD_API_PTR BufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage)
 {
     GLCall& call = Record("glBufferData", {target, static_cast<long long>(size), usage});
-    if (data != nullptr && size > 0) {
+    if (recording && data != nullptr && size > 0) {
         call.floats.resize(static_cast<size_t>(size) / sizeof(float));
         std::memcpy(call.floats.data(), data, call.floats.size() * sizeof(float));
     }
@@ -169,10 +169,12 @@ GLint GLAD_API_PTR GetUniformLocation(GLuint program, const GLchar* name)
 }
 void GLAD_API_PTR UniformMatrix4fv(GLint location, GLsizei count, GLboolean transpose, const GLfloat* value)
 {
+    if (!recording) return;  // called for every object in every frame: long runs skip even the copy
     Record("glUniformMatrix4fv", {location, count, transpose}).floats.assign(value, value + 16 * count);
 }
 void GLAD_API_PTR Uniform3fv(GLint location, GLsizei count, const GLfloat* value)
 {
+    if (!recording) return;
     Record("glUniform3fv", {location, count}).floats.assign(value, value + 3 * count);
 }
 void GLAD_API_PTR Uniform1i(GLint location, GLint value) { Record("glUniform1i", {location, value}); }
@@ -189,7 +191,7 @@ void GLAD_API_PTR TexImage2D(GLenum target, GLint level, GLint internalFormat, G
                              GLint border, GLenum format, GLenum type, const void* pixels)
 {
     GLCall& call = Record("glTexImage2D", {target, level, internalFormat, width, height, border, format, type});
-    if (pixels != nullptr && format == GL_BGR && type == GL_UNSIGNED_BYTE) {
+    if (recording && pixels != nullptr && format == GL_BGR && type == GL_UNSIGNED_BYTE) {
         // Rows padded to four bytes: OpenGL's default unpack alignment.
         const size_t row = (static_cast<size_t>(width) * 3 + 3) & ~static_cast<size_t>(3);
         const auto* begin = static_cast<const uint8_t*>(pixels);

@@ -52,14 +52,15 @@ Plan Plan::Walk(const MapLayout& layout, const std::vector<KeyUse>& uses)
     auto passKeys = [&](const std::vector<int>& path, size_t end, bool keepFirst) {
         for (size_t i = 0; i < end; ++i) {
             const int key = layout.KeyAt(path[i]);
+            const int step = static_cast<int>(plan.route.size() - 1 + i);
             if (key >= 0 && !used.Has(key)) {
                 plan.actions.push_back(
-                    {PlanAction::Kind::Take, layout.Keys()[static_cast<size_t>(key)].letter, path[i]});
+                    {PlanAction::Kind::Take, layout.Keys()[static_cast<size_t>(key)].letter, path[i], step});
                 if (keepFirst) {
                     return;
                 }
                 plan.actions.push_back(
-                    {PlanAction::Kind::Drop, layout.Keys()[static_cast<size_t>(key)].letter, path[i]});
+                    {PlanAction::Kind::Drop, layout.Keys()[static_cast<size_t>(key)].letter, path[i], step});
             }
         }
     };
@@ -68,12 +69,12 @@ Plan Plan::Walk(const MapLayout& layout, const std::vector<KeyUse>& uses)
         const std::vector<int> toKey = CellDistances(layout, opened, at).PathTo(key.cell);
         passKeys(toKey, toKey.size() - 1, false);
         plan.Follow(toKey);
-        plan.actions.push_back({PlanAction::Kind::Take, key.letter, key.cell});
+        plan.actions.push_back({PlanAction::Kind::Take, key.letter, key.cell, plan.steps});
         const CellDistances fromKey(layout, opened, key.cell);
         at = use.stand >= 0 ? use.stand : StandingCell(layout, fromKey, use.door);
         plan.Follow(fromKey.PathTo(at));
         const LetteredItem& door = layout.Doors()[static_cast<size_t>(use.door)];
-        plan.actions.push_back({PlanAction::Kind::Open, door.letter, door.cell});
+        plan.actions.push_back({PlanAction::Kind::Open, door.letter, door.cell, plan.steps});
         opened.Add(use.door);
         used.Add(use.key);
     }
@@ -81,7 +82,7 @@ Plan Plan::Walk(const MapLayout& layout, const std::vector<KeyUse>& uses)
     const std::vector<int> toGoal = fromLast.PathTo(NearestGoal(layout, fromLast));
     passKeys(toGoal, toGoal.size(), true);
     plan.Follow(toGoal);
-    plan.actions.push_back({PlanAction::Kind::ReachGoal, 'G', toGoal.back()});
+    plan.actions.push_back({PlanAction::Kind::ReachGoal, 'G', toGoal.back(), plan.steps});
     return plan;
 }
 

@@ -19,6 +19,7 @@ struct PlanAction {
     Kind kind = Kind::ReachGoal;
     char letter = 0;  // of the key or door
     int cell = 0;     // where: the key's cell, the door's cell, the goal's cell
+    int step = 0;     // the route's index where it happens: for a door, the cell the player touches it from
 };
 
 // A way through a map: what to do, in order, and the cells walked.

@@ -1,0 +1,69 @@
+// The autoplay command: its exit status over several maps, the plan-only listing and its usage.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string output;
+};
+
+// Runs the tool from the data folder (the tests' working folder) with `arguments`.
+ToolRun RunAutoplay(const std::string& arguments)
+{
+    const std::string command = std::string(AUTOPLAY_PATH) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    std::array<char, 4096> buffer{};
+    size_t read = 0;
+    while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), read);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+// Writes `text` to `path` for the tool to read.
+void Write(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST(AutoplayTool, PlanOnlyListsThePlanWithItsStepsWithoutPlaying)
+{
+    const ToolRun run = RunAutoplay("--plan-only map1.txt");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output,
+              "map1.txt: plan: step 3: take a at (4,1); step 5: open A at (7,1); step 11: reach the goal at (12,1)\n");
+}
+
+TEST(AutoplayTool, ExitStatusIsTheWorstOfTheMaps)
+{
+    Write("/tmp/autoplay-tool-won.txt", "5 3\nWWWWW\nWS0GW\nWWWWW\n");
+    Write("/tmp/autoplay-tool-closed.txt", "6 3\nWWWWWW\nWSA0GW\nWWWWWW\n");
+    const ToolRun notWon = RunAutoplay("/tmp/autoplay-tool-won.txt /tmp/autoplay-tool-closed.txt");
+    EXPECT_EQ(notWon.status, 2) << notWon.output;
+    EXPECT_NE(notWon.output.find("/tmp/autoplay-tool-won.txt: won after "), std::string::npos) << notWon.output;
+    EXPECT_NE(notWon.output.find("/tmp/autoplay-tool-closed.txt: not won: "), std::string::npos) << notWon.output;
+
+    const ToolRun notLoaded = RunAutoplay("/tmp/autoplay-tool-closed.txt /tmp/autoplay-tool-missing.txt");
+    EXPECT_EQ(notLoaded.status, 1) << notLoaded.output;
+    std::remove("/tmp/autoplay-tool-won.txt");
+    std::remove("/tmp/autoplay-tool-closed.txt");
+}
+
+TEST(AutoplayTool, BadCommandLinesPrintTheUsage)
+{
+    for (const char* arguments : {"", "--max-minutes 0 map1.txt", "--max-minutes x map1.txt", "--fast map1.txt"}) {
+        const ToolRun run = RunAutoplay(arguments);
+        EXPECT_EQ(run.status, 1) << arguments;
+        EXPECT_EQ(run.output.rfind("Usage: autoplay [--plan-only] [--max-minutes N] MAP...\n", 0), 0u) << arguments;
+    }
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#pragma once
+
+// The autoplayer's one contact with the game: the game's own set-up and frame pass over the stubbed-out
+// OpenGL, a clock advanced one frame at a time at 60 frames a second, and the keys a person would hold.
+// Nothing else in the autoplayer touches the game's input or its clock.
+
+#include "app/Game.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class Map;
+class Player;
+class ScriptedPlatform;
+
+// The keys held down during a frame: walking (W, S, A, D) and turning (the arrows).
+struct HeldKeys {
+    bool forward = false;    // W
+    bool back = false;       // S
+    bool left = false;       // A: strafe left
+    bool right = false;      // D: strafe right
+    bool turnLeft = false;   // Left arrow
+    bool turnRight = false;  // Right arrow
+};
+
+// How a frame ended.
+enum class FrameOutcome {
+    Running,  // the game goes on
+    Won,      // the goal was touched: the game printed its congratulation and asked to end with status 0
+    Ended,    // the game asked to end the process in any other way (see EndMessage)
+};
+
+class GameSession {
+public:
+    static constexpr int framesPerSecond = 60;
+
+    // Sets the game up on the map file at `mapPath`, from the working folder's models, images and
+    // shaders; the clock starts at 0. The game's own printing is swallowed: standard output goes nowhere
+    // while the session lives. When the set-up ends the process, Loaded() answers false and EndMessage()
+    // holds what the game printed last.
+    explicit GameSession(const std::string& mapPath);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    bool Loaded() const { return loaded; }
+    // The message the game printed when it asked to end the process.
+    const std::string& EndMessage() const { return endMessage; }
+
+    // Releases g, as a person dropping the carried key.
+    void ReleaseG();
+    // Runs one frame with `keys` held; the clock then moves on by one frame.
+    FrameOutcome Frame(const HeldKeys& keys);
+
+    // Frames run so far.
+    long Frames() const { return frames; }
+    // The game's clock (milliseconds since start) that the next frame reads.
+    uint32_t Ticks() const;
+
+    const Map& GetMap() const { return *game.GetMap(); }
+    const Player& GetPlayer() { return game.GetPlayer(); }
+    Camera& GetCamera() { return game.GetCamera(); }
+
+private:
+    // Runs `action`; answers false when the game asked to end the process meanwhile.
+    template <typename Action>
+    bool Guarded(Action&& action);
+
+    std::unique_ptr<ScriptedPlatform> platform;
+    Game game;
+    bool loaded = false;
+    long frames = 0;
+    int endStatus = 0;
+    std::string endMessage;
+    int savedStdout = -1;
+};

@@ -1,0 +1,73 @@
+// autoplay: plays each map to the end in the game itself, headless, along the map checker's plan, with
+// the keys a person would hold, and reports whether it was won and after how many frames. Exit status:
+// 0 when every map is won, 2 when one is not, 1 when one cannot be loaded (1 wins over 2) or the command
+// line is wrong. Run it from the folder holding the game's models, images and shaders.
+
+#include "AutoplayRun.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const usage =
+    "Usage: autoplay [--plan-only] [--max-minutes N] MAP...\n"
+    "Plays each map file to the end in the game, headless, along the plan the map checker finds, and says\n"
+    "whether it was won and after how many frames at 60 frames a second. Run it from the game's data folder.\n"
+    "  --plan-only      prints the plan that would be played, without playing it\n"
+    "  --max-minutes N  gives up on a game after N minutes of play (default 30)\n"
+    "Exit status: 0 every map won, 2 some map not won, 1 some map not loaded or a bad command line.\n";
+
+void Print(const std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+// A positive number of minutes, or 0 when the text is not one.
+double Minutes(const char* text)
+{
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    return end != text && *end == '\0' && value > 0 && value < 1e6 ? value : 0;
+}
+
+} // namespace
+
+// Parses the command line and plays every map in turn.
+int main(int argc, char** argv)
+{
+    AutoplayOptions options;
+    std::vector<std::string> maps;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--plan-only") {
+            options.planOnly = true;
+        } else if (argument == "--max-minutes" && i + 1 < argc && Minutes(argv[i + 1]) > 0) {
+            options.maxMinutes = Minutes(argv[++i]);
+        } else if (argument == "--help" || argument == "-h") {
+            Print(usage);
+            return 0;
+        } else if (!argument.empty() && argument[0] == '-') {
+            Print(usage);
+            return 1;
+        } else {
+            maps.push_back(argument);
+        }
+    }
+    if (maps.empty()) {
+        Print(usage);
+        return 1;
+    }
+    int status = 0;
+    for (const std::string& map : maps) {
+        const AutoplayReport report = AutoplayMap(map, options);
+        Print(report.text);
+        if (report.status == 1 || (report.status == 2 && status == 0)) {
+            status = report.status;
+        }
+    }
+    return status;
+}
