@@ -116,10 +116,10 @@ else
   fail "cmake --install: $(tail -n 5 "$WORK/install.log")"
 fi
 TOP=$ROOT$PREFIX
-check_files "$TOP" games/maze lib/games/maze/maze bin/mapcheck bin/mapgen share/games/maze/map2.txt \
+check_files "$TOP" games/maze lib/games/maze/maze bin/mapcheck bin/mapgen bin/autoplay share/games/maze/map2.txt \
   share/games/maze/models/cube.txt share/games/maze/stone_wall.bmp share/games/maze/textured-Vertex.glsl \
   share/applications/maze.desktop share/man/man6/maze.6.gz share/man/man1/mapcheck.1.gz \
-  share/man/man1/mapgen.1.gz share/doc/maze/README.md share/doc/maze/copyright
+  share/man/man1/mapgen.1.gz share/man/man1/autoplay.1.gz share/doc/maze/README.md share/doc/maze/copyright
 check_icons "$TOP/share"
 if desktop-file-validate "$TOP/share/applications/maze.desktop" >"$WORK/validate" 2>&1 &&
   grep -qxF 'Exec="/opt/maze game/games/maze"' "$TOP/share/applications/maze.desktop"; then
@@ -131,6 +131,11 @@ if (cd "$PLAY" && "$TOP/bin/mapcheck" mine/own.txt >"$WORK/out" 2>&1); then
   pass "the installed mapcheck runs"
 else
   fail "installed mapcheck: $(tail -n 2 "$WORK/out")"
+fi
+if (cd "$TOP/share/games/maze" && "$TOP/bin/autoplay" map1.txt >"$WORK/out" 2>&1); then
+  pass "the installed autoplay wins map1.txt in the installed data folder"
+else
+  fail "installed autoplay: $(tail -n 2 "$WORK/out")"
 fi
 check_launcher "$TOP/games/maze" "installed"
 
@@ -146,7 +151,7 @@ DEB=$(ls "$PKG"/maze_*.deb 2>/dev/null | head -n 1)
 if [ -n "$DEB" ]; then
   dpkg-deb --contents "$DEB" >"$WORK/contents"
   missing=""
-  for path in ./usr/games/maze ./usr/lib/games/maze/maze ./usr/bin/mapcheck ./usr/bin/mapgen \
+  for path in ./usr/games/maze ./usr/lib/games/maze/maze ./usr/bin/mapcheck ./usr/bin/mapgen ./usr/bin/autoplay \
     ./usr/share/games/maze/map1.txt ./usr/share/games/maze/models/knot.txt \
     ./usr/share/applications/maze.desktop ./usr/share/icons/hicolor/48x48/apps/maze.png \
     ./usr/share/man/man6/maze.6.gz ./usr/share/doc/maze/copyright; do
