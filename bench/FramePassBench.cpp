@@ -62,7 +62,7 @@ struct BenchGame {
         (void)sink;
     }
     ScriptedPlatform platform;
-    Game game;
+    Game game{platform};
 };
 
 std::string MapFile(int size)

@@ -1,8 +1,10 @@
 #include "app/Application.h"
 
 #include "app/CommandLine.h"
-#include "app/Fatal.h"
+#include "core/Fatal.h"
+#include "core/Format.h"
 #include "app/Game.h"
+#include "app/SdlPlatform.h"
 #include "app/WindowEvents.h"
 #include "app/WindowSize.h"
 #include "render/GL.h"
@@ -95,7 +97,8 @@ int RunMaze(int argc, char** argv)
     }
     PrintDriver();
 
-    Game game;
+    SdlPlatform platform;
+    Game game(platform);
     game.SetUp(options.mapFile);
     glEnable(GL_DEPTH_TEST);
     std::printf("%s\n", banner);

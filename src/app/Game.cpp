@@ -1,9 +1,10 @@
 #include "app/Game.h"
 
-#include "app/Platform.h"
+#include "core/Platform.h"
 #include "render/RenderState.h"
 #include "render/Shader.h"
 #include "render/Texture.h"
+#include "world/Key.h"
 #include "world/Map.h"
 
 #include <cmath>
@@ -21,7 +22,10 @@ void Game::SetUp(const std::string& mapFile)
     registry.LoadModels();
     map = registry.LoadMap(mapFile);
     camera.emplace();
-    player.emplace(&*camera, map);
+    player.emplace(&*camera, map, platform);
+    for (Key* key : map->keys) {
+        key->platform = &platform;
+    }
     map->AddObject(&*player);
     LoadTexture(renderState.wallTexture, "stone_wall.bmp");
     LoadTexture(renderState.floorTexture, "stone_floor.bmp");
@@ -45,7 +49,7 @@ void Game::HandleEvent(const SDL_Event& event)
         HandleKeyUp(event.key.keysym.sym);
         break;
     case SDL_MOUSEMOTION:
-        if (GetPlatform().IsRelativeMouseMode()) {
+        if (platform.IsRelativeMouseMode()) {
             TurnView(event.motion.xrel);
         }
         break;

@@ -11,10 +11,14 @@
 #include <string>
 
 class Map;
+class Platform;
 
 // The game's share of the main routine: its set-up, its input, its frame pass and its teardown.
 class Game {
 public:
+    // The game reads the keyboard, the clock and the mouse mode from `platform`, which outlives it.
+    explicit Game(Platform& platform) : platform(platform) {}
+
     // Loads everything the game draws and plays with, in a fixed order; every failure ends the process.
     void SetUp(const std::string& mapFile);
     // Offered every event drawn from the queue: jump, crouch, mouse turning and dropping the key.
@@ -35,6 +39,7 @@ private:
     void HandleKeyUp(SDL_Keycode key);
     void TurnView(int xrel);
 
+    Platform& platform;
     ModelRegistry registry;
     Map* map = nullptr;  // lives until the process ends
     std::optional<Camera> camera;

@@ -1,7 +1,7 @@
 #include "player/Player.h"
 
-#include "app/Fatal.h"
-#include "app/Platform.h"
+#include "core/Fatal.h"
+#include "core/Platform.h"
 #include "scene/Transformable.h"
 #include "world/BoundingBox.h"
 #include "world/Key.h"
@@ -28,7 +28,7 @@ constexpr uint32_t pickupDelay = 3500;
 
 } // namespace
 
-Player::Player(Camera* camera, Map* map) : camera(camera)
+Player::Player(Camera* camera, Map* map, Platform& platform) : camera(camera), platform(platform)
 {
     if (camera == nullptr) {
         Fatal("Player was given null camera. Exiting...\n");
@@ -96,20 +96,19 @@ bool Player::ApplyGround(float groundHeight)
 // clamped on its own.
 void Player::SteerFromKeys(float acceleration)
 {
-    Platform& platform = GetPlatform();
-    if (platform.IsKeyHeld(SDL_SCANCODE_RIGHT)) {
+    if (platform.IsKeyHeld(GameKey::Right)) {
         camera->eye->Rotate(-turnSpeed, camera->up->LocalPosition());
-    } else if (platform.IsKeyHeld(SDL_SCANCODE_LEFT)) {
+    } else if (platform.IsKeyHeld(GameKey::Left)) {
         camera->eye->Rotate(turnSpeed, camera->up->LocalPosition());
     }
-    if (platform.IsKeyHeld(SDL_SCANCODE_W)) {
+    if (platform.IsKeyHeld(GameKey::W)) {
         forwardSpeed += acceleration;
-    } else if (platform.IsKeyHeld(SDL_SCANCODE_S)) {
+    } else if (platform.IsKeyHeld(GameKey::S)) {
         forwardSpeed -= acceleration;
     }
-    if (platform.IsKeyHeld(SDL_SCANCODE_D)) {
+    if (platform.IsKeyHeld(GameKey::D)) {
         strafeSpeed += acceleration;
-    } else if (platform.IsKeyHeld(SDL_SCANCODE_A)) {
+    } else if (platform.IsKeyHeld(GameKey::A)) {
         strafeSpeed -= acceleration;
     }
     forwardSpeed = std::clamp(forwardSpeed, -maxSpeed, maxSpeed);
@@ -151,7 +150,7 @@ void Player::PickUpKey()
         if (!Intersects(*key)) {
             continue;
         }
-        if (carriedKey == nullptr && GetPlatform().GetTicks() - key->dropTime > pickupDelay) {
+        if (carriedKey == nullptr && platform.GetTicks() - key->dropTime > pickupDelay) {
             carriedKey = key;
             key->holder = this;
             HoldKey();
@@ -186,6 +185,6 @@ void Player::DropKey()
     Key* key = carriedKey;
     key->holder = nullptr;
     LayKeyOnFloor(*key);
-    key->dropTime = GetPlatform().GetTicks();
+    key->dropTime = platform.GetTicks();
     carriedKey = nullptr;
 }

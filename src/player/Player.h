@@ -9,12 +9,14 @@
 
 class Key;
 class Map;
+class Platform;
 
 // The first-person controller: an undrawn object hung under the camera's eye, moved by the keyboard,
 // pulled down by gravity and stopped whole by solid objects. Every amount is per call of Update.
 class Player : public GameObject {
 public:
-    Player(Camera* camera, Map* map);
+    // The player reads the keyboard and the clock from `platform`, which outlives it.
+    Player(Camera* camera, Map* map, Platform& platform);
     ~Player() override;
 
     // One controller step: ground and gravity, keys, the move, the solid check, the key pickup.
@@ -27,6 +29,7 @@ public:
     void DropKey();
 
     Camera* camera;
+    Platform& platform;
     std::vector<glm::vec4> boxCorners;
     Key* carriedKey = nullptr;
     float verticalSpeed = 0.0f;

@@ -1,11 +1,12 @@
 #include "render/Model.h"
 
-#include "app/Fatal.h"
+#include "core/Fatal.h"
+#include "core/Format.h"
 #include "render/ModelReadResult.h"
 #include "render/ModelRegistry.h"
 #include "render/ObjModelReader.h"
 #include "render/RenderState.h"
-#include "render/TextFile.h"
+#include "core/TextFile.h"
 #include "render/TxtModelReader.h"
 
 #include <cstdio>

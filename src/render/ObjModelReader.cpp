@@ -1,7 +1,7 @@
 #include "render/ObjModelReader.h"
 
-#include "app/Fatal.h"
-#include "render/ScanCursor.h"
+#include "core/Format.h"
+#include "core/ScanCursor.h"
 
 #include <glm/vec3.hpp>
 

@@ -1,8 +1,9 @@
 #include "render/Shader.h"
 
-#include "app/Fatal.h"
+#include "core/Fatal.h"
+#include "core/Format.h"
 #include "render/RenderState.h"
-#include "render/TextFile.h"
+#include "core/TextFile.h"
 
 #include <cstdio>
 #include <cstdint>

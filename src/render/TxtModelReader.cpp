@@ -1,6 +1,6 @@
 #include "render/TxtModelReader.h"
 
-#include "app/Fatal.h"
+#include "core/Format.h"
 
 #include <sstream>
 

@@ -1,6 +1,6 @@
 #include "world/GameObject.h"
 
-#include "app/Fatal.h"
+#include "core/Fatal.h"
 #include "render/GL.h"
 #include "render/Model.h"
 #include "render/RenderState.h"

@@ -1,6 +1,6 @@
 #include "world/Goal.h"
 
-#include "app/Fatal.h"
+#include "core/Fatal.h"
 #include "player/Player.h"
 #include "world/Map.h"
 

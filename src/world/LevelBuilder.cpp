@@ -1,6 +1,7 @@
 #include "world/LevelBuilder.h"
 
-#include "app/Fatal.h"
+#include "core/Fatal.h"
+#include "core/Format.h"
 #include "render/ModelRegistry.h"
 #include "scene/Transformable.h"
 #include "world/ColorForCharacter.h"

@@ -1,6 +1,6 @@
 #include "world/Map.h"
 
-#include "app/Fatal.h"
+#include "core/Fatal.h"
 #include "player/Player.h"
 #include "scene/Transformable.h"
 #include "world/Door.h"

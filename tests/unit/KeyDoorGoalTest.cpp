@@ -33,7 +33,7 @@ protected:
         goal.transform->Translate(glm::vec3(5.5f, 1.5f, 0.5f));
         level.AddObject(&spawn);
         level.AddObject(&goal);
-        player = std::make_unique<Player>(&camera, &level);
+        player = std::make_unique<Player>(&camera, &level, platform);
     }
 
     // A closed door standing at (x, 1.5).
@@ -52,6 +52,7 @@ protected:
     {
         key = std::make_unique<Key>(&cube, &level);
         key->letter = letter;
+        key->platform = &platform;
         level.AddObject(key.get());
         player->carriedKey = key.get();
         key->holder = player.get();
