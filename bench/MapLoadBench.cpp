@@ -8,7 +8,7 @@
 #include "world/BoundingBox.h"
 #include "world/LevelBuilder.h"
 #include "world/Map.h"
-#include "world/MapText.h"
+#include "assets/MapText.h"
 #include "world/Wall.h"
 
 #include <benchmark/benchmark.h>

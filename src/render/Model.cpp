@@ -2,12 +2,12 @@
 
 #include "core/Fatal.h"
 #include "core/Format.h"
-#include "render/ModelReadResult.h"
+#include "assets/ModelReadResult.h"
 #include "render/ModelRegistry.h"
-#include "render/ObjModelReader.h"
+#include "assets/ObjModelReader.h"
 #include "render/RenderState.h"
 #include "core/TextFile.h"
-#include "render/TxtModelReader.h"
+#include "assets/TxtModelReader.h"
 
 #include <cstdio>
 #include <utility>

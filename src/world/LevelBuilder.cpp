@@ -4,7 +4,7 @@
 #include "core/Format.h"
 #include "render/ModelRegistry.h"
 #include "scene/Transformable.h"
-#include "world/ColorForCharacter.h"
+#include "assets/ColorForCharacter.h"
 #include "world/Door.h"
 #include "world/Goal.h"
 #include "world/Key.h"

@@ -1,4 +1,4 @@
-#include "render/ObjModelReader.h"
+#include "assets/ObjModelReader.h"
 
 #include "core/Format.h"
 #include "core/ScanCursor.h"
