@@ -5,6 +5,7 @@
 #include "render/Shader.h"
 #include "render/Texture.h"
 #include "world/Key.h"
+#include "world/LevelLoader.h"
 #include "world/Map.h"
 
 #include <cmath>
@@ -20,9 +21,9 @@ constexpr float mouseTurn = 0.002f;
 void Game::SetUp(const std::string& mapFile)
 {
     registry.LoadModels();
-    map = registry.LoadMap(mapFile);
+    map = LoadLevel(mapFile, registry);
     camera.emplace();
-    player.emplace(&*camera, map, platform);
+    player.emplace(&*camera, map.get(), platform);
     for (Key* key : map->keys) {
         key->platform = &platform;
     }
@@ -121,4 +122,5 @@ void Game::Destroy()
 {
     player.reset();
     camera.reset();
+    map.reset();
 }

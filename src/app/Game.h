@@ -4,13 +4,14 @@
 #include "render/GL.h"
 #include "render/ModelRegistry.h"
 #include "scene/Camera.h"
+#include "world/Map.h"
 
 #include <SDL2/SDL_events.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
-class Map;
 class Platform;
 
 // The game's share of the main routine: its set-up, its input, its frame pass and its teardown.
@@ -27,10 +28,10 @@ public:
     void FramePass();
     // First teardown point: the OpenGL objects, while the context lives.
     void ReleaseGL();
-    // Second teardown point: the player, then the camera.
+    // Second teardown point: the player, then the camera, then the level.
     void Destroy();
 
-    Map* GetMap() const { return map; }
+    Map* GetMap() const { return map.get(); }
     Player& GetPlayer() { return *player; }
     Camera& GetCamera() { return *camera; }
 
@@ -41,7 +42,7 @@ private:
 
     Platform& platform;
     ModelRegistry registry;
-    Map* map = nullptr;  // lives until the process ends
+    std::unique_ptr<Map> map;
     std::optional<Camera> camera;
     std::optional<Player> player;
     GLuint vertexArray = 0;

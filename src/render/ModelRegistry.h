@@ -4,7 +4,6 @@
 #include <vector>
 
 class Model;
-class Map;
 
 // The game's five built-in models, in loading order.
 enum class ModelId { Cube, Knot, Mjolnir, Sphere, GoalCrystal };
@@ -19,8 +18,6 @@ struct ModelRegistry {
 
     // Loads the five model files in ModelId order; returns only when all are loaded.
     void LoadModels();
-    // Builds the level from a map file (defined by the world code).
-    Map* LoadMap(const std::string& path);
     // The model of `id`, or null before LoadModels.
     Model* Get(ModelId id) const;
 };

@@ -51,7 +51,6 @@ GameHarness::GameHarness(const std::string& mapText, uint32_t ticks) : mapPath(W
         game.SetUp(mapPath);
     } catch (...) {
         // A set-up that ends the process leaves everything to the exit; a test process goes on.
-        delete game.GetMap();
         ResetProgramState();
         std::remove(mapPath.c_str());
         throw;
@@ -60,9 +59,7 @@ GameHarness::GameHarness(const std::string& mapText, uint32_t ticks) : mapPath(W
 
 GameHarness::~GameHarness()
 {
-    Map* level = game.GetMap();
     game.Destroy();
-    delete level;
     ResetProgramState();
     std::remove(mapPath.c_str());
 }

@@ -134,7 +134,7 @@ TEST(ShippedMaps, EveryMapLoadsWithTheRealModels)
     try {
         registry.LoadModels();
         for (const auto& map : maps) {
-            std::unique_ptr<Map> level(registry.LoadMap(map.string()));
+            std::unique_ptr<Map> level = LoadLevel(map.string(), registry);
             EXPECT_FALSE(level->objects.empty()) << map;
             EXPECT_NE(level->spawn, nullptr) << map;
             EXPECT_NE(level->goal, nullptr) << map;

@@ -69,6 +69,9 @@ public:
     static bool IsRecognised(char character);
 
 private:
+    // Files one grid cell by the piece its character makes.
+    void AddCell(int cell, char character);
+
     int width;
     int height;
     std::vector<char> characters;
