@@ -1,9 +1,6 @@
 #include "app/Game.h"
 
 #include "core/Platform.h"
-#include "render/RenderState.h"
-#include "render/Shader.h"
-#include "render/Texture.h"
 #include "world/Key.h"
 #include "world/LevelLoader.h"
 #include "world/Map.h"
@@ -18,7 +15,7 @@ constexpr float mouseTurn = 0.002f;
 
 } // namespace
 
-void Game::SetUp(const std::string& mapFile)
+void Game::SetUp(const std::string& mapFile, int windowWidth, int windowHeight)
 {
     registry.LoadModels();
     map = LoadLevel(mapFile, registry);
@@ -28,16 +25,9 @@ void Game::SetUp(const std::string& mapFile)
         key->platform = &platform;
     }
     map->AddObject(&*player);
-    LoadTexture(renderState.wallTexture, "stone_wall.bmp");
-    LoadTexture(renderState.floorTexture, "stone_floor.bmp");
-    // The attribute layout recorded by the shader set-up lands in this vertex array and refers to the
-    // buffer bound here, so both come first.
-    glGenVertexArrays(1, &vertexArray);
-    glBindVertexArray(vertexArray);
-    FillVertexBuffer();
-    InitShader("textured-Vertex.glsl", "textured-Fragment.glsl");
-    glBindVertexArray(0);
-    InitPerspective();
+    renderer.LoadTextures("stone_wall.bmp", "stone_floor.bmp");
+    renderer.SetUpBuffers(loadedModels, totalVertexCount, "textured-Vertex.glsl", "textured-Fragment.glsl");
+    renderer.SetWindowSize(windowWidth, windowHeight);
 }
 
 void Game::HandleEvent(const SDL_Event& event)
@@ -93,29 +83,22 @@ void Game::TurnView(int xrel)
 
 void Game::FramePass()
 {
-    glUseProgram(renderState.shaderProgram);
+    renderer.UseProgram();
     player->Update();
-    camera->Update();
-    UploadProjection();
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, renderState.wallTexture);
-    glUniform1i(glGetUniformLocation(renderState.shaderProgram, "tex0"), 0);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, renderState.floorTexture);
-    glUniform1i(glGetUniformLocation(renderState.shaderProgram, "tex1"), 1);
-    glBindVertexArray(vertexArray);
-    // The player is the last entry, so it updates a second time, after the view went up.
+    renderer.UploadView(camera->View());
+    renderer.UploadProjection();
+    renderer.BindFrameResources();
+    // The player is the last entry, so it updates a second time, after the view went up. Each object
+    // is drawn right after its own update, so a win ends the frame before the goal is drawn.
     const size_t count = map->objects.size();
     for (size_t i = 0; i < count; ++i) {
-        map->objects[i]->Update();
+        UpdateAndDraw(*map->objects[i], renderer);
     }
 }
 
 void Game::ReleaseGL()
 {
-    glDeleteProgram(renderState.shaderProgram);
-    glDeleteBuffers(1, &renderState.vertexBuffer);
-    glDeleteVertexArrays(1, &vertexArray);
+    renderer.Release();
 }
 
 void Game::Destroy()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "player/Player.h"
-#include "render/GL.h"
 #include "render/ModelRegistry.h"
+#include "render/Renderer.h"
 #include "scene/Camera.h"
 #include "world/Map.h"
 
@@ -20,8 +20,9 @@ public:
     // The game reads the keyboard, the clock and the mouse mode from `platform`, which outlives it.
     explicit Game(Platform& platform) : platform(platform) {}
 
-    // Loads everything the game draws and plays with, in a fixed order; every failure ends the process.
-    void SetUp(const std::string& mapFile);
+    // Loads everything the game draws and plays with, in a fixed order, for a drawing area of
+    // windowWidth x windowHeight pixels; every failure ends the process.
+    void SetUp(const std::string& mapFile, int windowWidth, int windowHeight);
     // Offered every event drawn from the queue: jump, crouch, mouse turning and dropping the key.
     void HandleEvent(const SDL_Event& event);
     // Runs between clearing and showing each frame: the player, the view, then every object in order.
@@ -34,6 +35,7 @@ public:
     Map* GetMap() const { return map.get(); }
     Player& GetPlayer() { return *player; }
     Camera& GetCamera() { return *camera; }
+    Renderer& GetRenderer() { return renderer; }
 
 private:
     void HandleKeyDown(SDL_Keycode key);
@@ -41,9 +43,9 @@ private:
     void TurnView(int xrel);
 
     Platform& platform;
+    Renderer renderer;
     ModelRegistry registry;
     std::unique_ptr<Map> map;
     std::optional<Camera> camera;
     std::optional<Player> player;
-    GLuint vertexArray = 0;
 };

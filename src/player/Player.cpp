@@ -74,6 +74,11 @@ void Player::Update()
     onGround = groundHeight >= transform->worldTransform[3][2];
 }
 
+bool Player::IsDrawn() const
+{
+    return false;
+}
+
 // Stops sliding on the ground, or applies gravity and the landing; answers whether the player is grounded.
 bool Player::ApplyGround(float groundHeight)
 {

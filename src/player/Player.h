@@ -21,6 +21,8 @@ public:
 
     // One controller step: ground and gravity, keys, the move, the solid check, the key pickup.
     void Update() override;
+    // The player has no model and is never drawn.
+    bool IsDrawn() const override;
     // Rebuilds the box from boxCorners in world coordinates, detached from the node.
     void RebuildBoundingBox();
     // Places carriedKey in front of the view, as a child of the player's node.

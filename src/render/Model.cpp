@@ -5,7 +5,6 @@
 #include "assets/ModelReadResult.h"
 #include "render/ModelRegistry.h"
 #include "assets/ObjModelReader.h"
-#include "render/RenderState.h"
 #include "core/TextFile.h"
 #include "assets/TxtModelReader.h"
 
@@ -43,8 +42,8 @@ Model& Model::Load(const std::string& path)
                      path.c_str()));
     }
     loadedModels.push_back(this);
-    firstVertex = renderState.totalVertexCount;
-    renderState.totalVertexCount += vertexCount;
+    firstVertex = totalVertexCount;
+    totalVertexCount += vertexCount;
     return *this;
 }
 

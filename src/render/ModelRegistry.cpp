@@ -5,6 +5,7 @@
 #include <memory>
 
 std::vector<Model*> loadedModels;
+int totalVertexCount = 0;
 
 namespace {
 

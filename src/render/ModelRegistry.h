@@ -24,6 +24,5 @@ struct ModelRegistry {
 
 // Every loaded model in loading order, which is also the order of their ranges in the shared buffer.
 extern std::vector<Model*> loadedModels;
-
-// Packs every loaded model into one array and uploads it as the one shared vertex buffer.
-void FillVertexBuffer();
+// The vertex count of every loaded model together: the size of the shared buffer.
+extern int totalVertexCount;

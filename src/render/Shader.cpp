@@ -2,7 +2,6 @@
 
 #include "core/Fatal.h"
 #include "core/Format.h"
-#include "render/RenderState.h"
 #include "core/TextFile.h"
 
 #include <cstdio>
@@ -68,7 +67,7 @@ const char* FailureHeading(GLuint shader)
 
 } // namespace
 
-GLuint InitShader(const char* vertexFile, const char* fragmentFile)
+GLuint InitShader(const char* vertexFile, const char* fragmentFile, RenderState& state)
 {
     const GLubyte* version = glGetString(GL_SHADING_LANGUAGE_VERSION);
     std::printf("GLSL version: %s\n\n", version != nullptr ? reinterpret_cast<const char*>(version) : "");
@@ -94,15 +93,15 @@ GLuint InitShader(const char* vertexFile, const char* fragmentFile)
     glAttachShader(program, vertexShader);
     glAttachShader(program, fragmentShader);
     glLinkProgram(program);
-    renderState.shaderProgram = program;
+    state.shaderProgram = program;
 
     SetUpAttributes(program);
-    renderState.colorLocation = glGetUniformLocation(program, "inColor");
-    renderState.texIdLocation = glGetUniformLocation(program, "texID");
-    renderState.viewLocation = glGetUniformLocation(program, "view");
-    renderState.projLocation = glGetUniformLocation(program, "proj");
-    renderState.modelLocation = glGetUniformLocation(program, "model");
-    return renderState.shaderProgram;
+    state.colorLocation = glGetUniformLocation(program, "inColor");
+    state.texIdLocation = glGetUniformLocation(program, "texID");
+    state.viewLocation = glGetUniformLocation(program, "view");
+    state.projLocation = glGetUniformLocation(program, "proj");
+    state.modelLocation = glGetUniformLocation(program, "model");
+    return state.shaderProgram;
 }
 
 std::optional<std::string> ReadShaderSource(const char* path)

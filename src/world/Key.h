@@ -18,8 +18,7 @@ public:
     uint32_t dropTime = 0;       // tick count of the key's last drop, for the pickup wait
     Platform* platform = nullptr;  // the clock the bob follows, not owned; without one the bob stays at tick 0
 
-    // Unlocks the first touching door of its letter if carried, then spins, bobs and draws a lying key
-    // or draws a carried one.
+    // Unlocks the first touching door of its letter if carried, then spins and bobs a lying key.
     void Update() override;
 
 private:

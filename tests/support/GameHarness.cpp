@@ -1,7 +1,6 @@
 #include "support/GameHarness.h"
 
 #include "render/ModelRegistry.h"
-#include "render/RenderState.h"
 #include "support/RecordingGL.h"
 #include "support/StdoutCapture.h"
 #include "world/Map.h"
@@ -14,12 +13,12 @@
 
 namespace {
 
-// Forgets what earlier set-ups in this process left: the model list and the program-wide handles.
+// Forgets what earlier set-ups in this process left: the model list and its vertex count.
 // The models themselves stay owned by the registry's storage until the process ends.
 void ResetProgramState()
 {
     loadedModels.clear();
-    renderState = RenderState{};
+    totalVertexCount = 0;
 }
 
 std::string WriteMap(const std::string& text)
@@ -48,7 +47,7 @@ GameHarness::GameHarness(const std::string& mapText, uint32_t ticks) : mapPath(W
     platform.ticks = ticks;
     StdoutCapture quiet;
     try {
-        game.SetUp(mapPath);
+        game.SetUp(mapPath, 1536, 864);
     } catch (...) {
         // A set-up that ends the process leaves everything to the exit; a test process goes on.
         ResetProgramState();

@@ -1,6 +1,5 @@
 #include "MapLoadingFixture.h"
 
-#include "render/RenderState.h"
 #include "world/LevelBuilder.h"
 
 #include <filesystem>
@@ -127,7 +126,7 @@ TEST(ShippedMaps, EveryMapLoadsWithTheRealModels)
         GTEST_SKIP() << "no map*.txt in " << MAZE_DATA_DIR;
     }
     const std::vector<Model*> savedModels = loadedModels;
-    const GLint savedCount = renderState.totalVertexCount;
+    const int savedCount = totalVertexCount;
     ModelRegistry registry;
     ProcessExitThrows throws;
     testing::internal::CaptureStdout();
@@ -145,7 +144,7 @@ TEST(ShippedMaps, EveryMapLoadsWithTheRealModels)
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(printed.find("Unrecognized"), std::string::npos) << printed;
     loadedModels = savedModels;
-    renderState.totalVertexCount = savedCount;
+    totalVertexCount = savedCount;
 }
 
 } // namespace

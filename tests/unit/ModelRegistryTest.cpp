@@ -1,7 +1,6 @@
 #include "render/ModelRegistry.h"
 
 #include "render/Model.h"
-#include "render/RenderState.h"
 #include "render/VertexBuffer.h"
 #include "support/ProcessExit.h"
 #include "support/RecordingGL.h"
@@ -51,7 +50,7 @@ protected:
     static void Reset()
     {
         loadedModels.clear();
-        renderState = RenderState{};
+        totalVertexCount = 0;
     }
 
     // LoadModels with its float-count lines kept off the test output.
@@ -83,7 +82,7 @@ TEST_F(ModelRegistryTest, LoadsTheFiveModelsInOrderWithBackToBackRanges)
         EXPECT_EQ(expected[i]->vertexCount, counts[i]) << "model " << i;
         EXPECT_EQ(expected[i]->firstVertex, firsts[i]) << "model " << i;
     }
-    EXPECT_EQ(renderState.totalVertexCount, 17);
+    EXPECT_EQ(totalVertexCount, 17);
 }
 
 TEST_F(ModelRegistryTest, GetAnswersEachIdWithItsField)
@@ -112,12 +111,12 @@ TEST_F(ModelRegistryTest, FillUploadsOneBufferWithEveryModelAtItsFirstVertex)
 {
     LoadQuietly();
     RecordingGL::Clear();
-    FillVertexBuffer();
+    const GLuint buffer = FillVertexBuffer(loadedModels, totalVertexCount);
 
     ASSERT_EQ(RecordingGL::Names(), (std::vector<std::string>{"glGenBuffers", "glBindBuffer", "glBufferData"}));
     const GLCall& bind = RecordingGL::Calls()[1];
-    EXPECT_EQ(bind.args, (std::vector<long long>{GL_ARRAY_BUFFER, renderState.vertexBuffer}));
-    EXPECT_NE(renderState.vertexBuffer, 0u);
+    EXPECT_EQ(bind.args, (std::vector<long long>{GL_ARRAY_BUFFER, buffer}));
+    EXPECT_NE(buffer, 0u);
     const GLCall& upload = RecordingGL::Calls()[2];
     EXPECT_EQ(upload.args, (std::vector<long long>{GL_ARRAY_BUFFER, 17 * 32, GL_STATIC_DRAW}));
     ASSERT_EQ(upload.floats.size(), 17u * 8);
@@ -134,7 +133,7 @@ TEST_F(ModelRegistryTest, FillUploadsOneBufferWithEveryModelAtItsFirstVertex)
 
 TEST_F(ModelRegistryTest, FillWithNoModelsUploadsAnEmptyBuffer)
 {
-    FillVertexBuffer();
+    FillVertexBuffer(loadedModels, totalVertexCount);
     const std::vector<GLCall> uploads = RecordingGL::CallsNamed("glBufferData");
     ASSERT_EQ(uploads.size(), 1u);
     EXPECT_EQ(uploads[0].args[1], 0);

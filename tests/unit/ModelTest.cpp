@@ -1,7 +1,6 @@
 #include "render/Model.h"
 
 #include "render/ModelRegistry.h"
-#include "render/RenderState.h"
 #include "support/ProcessExit.h"
 #include "unit/RenderTestFolder.h"
 
@@ -22,13 +21,13 @@ protected:
     void SetUp() override
     {
         loadedModels.clear();
-        renderState = RenderState{};
+        totalVertexCount = 0;
         folder.Enter();
     }
     void TearDown() override
     {
         loadedModels.clear();
-        renderState = RenderState{};
+        totalVertexCount = 0;
     }
     RenderTestFolder folder;
 };
@@ -65,7 +64,7 @@ TEST_P(ModelLoadByExtension, PicksTheReaderOrStops)
     } else {
         EXPECT_FATAL(model.Load(c.path), c.message);
         EXPECT_TRUE(loadedModels.empty());
-        EXPECT_EQ(renderState.totalVertexCount, 0);
+        EXPECT_EQ(totalVertexCount, 0);
     }
     std::fflush(stdout);
     testing::internal::GetCapturedStdout();
@@ -117,7 +116,7 @@ TEST_F(ModelLoad, EnrolsModelsBackToBackInLoadingOrder)
     EXPECT_EQ(two.firstVertex, 0);
     EXPECT_EQ(empty.firstVertex, 2);
     EXPECT_EQ(triangle.firstVertex, 2);
-    EXPECT_EQ(renderState.totalVertexCount, 5);
+    EXPECT_EQ(totalVertexCount, 5);
 }
 
 TEST_F(ModelLoad, OnlyTheTxtReaderEchoesItsFloatCount)
