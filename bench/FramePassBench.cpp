@@ -47,8 +47,6 @@ std::string GeneratedMaze(int size)
 struct BenchGame {
     explicit BenchGame(const std::string& mapFile)
     {
-        loadedModels.clear();
-        totalVertexCount = 0;
         RecordingGL::Install();
         RecordingGL::SetRecording(false);
         std::fflush(stdout);

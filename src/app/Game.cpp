@@ -26,7 +26,7 @@ void Game::SetUp(const std::string& mapFile, int windowWidth, int windowHeight)
     }
     map->AddObject(&*player);
     renderer.LoadTextures("stone_wall.bmp", "stone_floor.bmp");
-    renderer.SetUpBuffers(loadedModels, totalVertexCount, "textured-Vertex.glsl", "textured-Fragment.glsl");
+    renderer.SetUpBuffers(registry.LoadedModels(), registry.TotalVertexCount(), "textured-Vertex.glsl", "textured-Fragment.glsl");
     renderer.SetWindowSize(windowWidth, windowHeight);
 }
 

@@ -36,6 +36,7 @@ public:
     Player& GetPlayer() { return *player; }
     Camera& GetCamera() { return *camera; }
     Renderer& GetRenderer() { return renderer; }
+    const ModelRegistry& GetRegistry() const { return registry; }
 
 private:
     void HandleKeyDown(SDL_Keycode key);

@@ -3,7 +3,6 @@
 #include "core/Fatal.h"
 #include "core/Format.h"
 #include "assets/ModelReadResult.h"
-#include "render/ModelRegistry.h"
 #include "assets/ObjModelReader.h"
 #include "core/TextFile.h"
 #include "assets/TxtModelReader.h"
@@ -41,9 +40,6 @@ Model& Model::Load(const std::string& path)
         Fatal(Format("Unrecognized file extension \"%s\" for file \"%s\". Exiting...\n", extension.c_str(),
                      path.c_str()));
     }
-    loadedModels.push_back(this);
-    firstVertex = totalVertexCount;
-    totalVertexCount += vertexCount;
     return *this;
 }
 

@@ -1,16 +1,18 @@
 #include "render/Shader.h"
 
+#include "assets/Vertex.h"
 #include "core/Fatal.h"
 #include "core/Format.h"
 #include "core/TextFile.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdint>
 #include <vector>
 
 namespace {
 
-constexpr GLsizei vertexStride = 32;
+constexpr GLsizei vertexStride = sizeof(Vertex);
 
 // A byte offset into the bound vertex buffer, in the pointer form glVertexAttribPointer takes.
 const void* BufferOffset(std::uintptr_t bytes)
@@ -39,16 +41,16 @@ void CompileSource(GLuint shader, const std::string& source)
 void SetUpAttributes(GLuint program)
 {
     const GLuint position = static_cast<GLuint>(glGetAttribLocation(program, "position"));
-    glVertexAttribPointer(position, 3, GL_FLOAT, GL_FALSE, vertexStride, BufferOffset(0));
+    glVertexAttribPointer(position, 3, GL_FLOAT, GL_FALSE, vertexStride, BufferOffset(offsetof(Vertex, x)));
     glEnableVertexAttribArray(position);
 
     const GLuint normal = static_cast<GLuint>(glGetAttribLocation(program, "inNormal"));
-    glVertexAttribPointer(normal, 3, GL_FLOAT, GL_FALSE, vertexStride, BufferOffset(20));
+    glVertexAttribPointer(normal, 3, GL_FLOAT, GL_FALSE, vertexStride, BufferOffset(offsetof(Vertex, nx)));
     glEnableVertexAttribArray(normal);
 
     const GLuint texcoord = static_cast<GLuint>(glGetAttribLocation(program, "inTexcoord"));
     glEnableVertexAttribArray(texcoord);
-    glVertexAttribPointer(texcoord, 2, GL_FLOAT, GL_FALSE, vertexStride, BufferOffset(12));
+    glVertexAttribPointer(texcoord, 2, GL_FLOAT, GL_FALSE, vertexStride, BufferOffset(offsetof(Vertex, u)));
 }
 
 // The heading line naming the stage that failed to compile.

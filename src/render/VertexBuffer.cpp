@@ -1,12 +1,9 @@
 #include "render/VertexBuffer.h"
 
+#include "assets/Vertex.h"
 #include "render/Model.h"
 
 #include <algorithm>
-
-namespace {
-constexpr size_t floatsPerVertex = 8;
-}
 
 std::vector<float> PackVertices(const std::vector<Model*>& models, int totalVertexCount)
 {

@@ -1,5 +1,6 @@
 #include "world/GameObject.h"
 
+#include "assets/Vertex.h"
 #include "core/Fatal.h"
 #include "render/Model.h"
 #include "render/Renderer.h"
@@ -11,8 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr size_t floatsPerVertex = 8;
 
 // The position of every vertex the model really holds: a count larger than its data is not trusted.
 std::vector<glm::vec4> ModelPoints(const Model& model)

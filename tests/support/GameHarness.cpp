@@ -1,6 +1,5 @@
 #include "support/GameHarness.h"
 
-#include "render/ModelRegistry.h"
 #include "support/RecordingGL.h"
 #include "support/StdoutCapture.h"
 #include "world/Map.h"
@@ -12,14 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Forgets what earlier set-ups in this process left: the model list and its vertex count.
-// The models themselves stay owned by the registry's storage until the process ends.
-void ResetProgramState()
-{
-    loadedModels.clear();
-    totalVertexCount = 0;
-}
 
 std::string WriteMap(const std::string& text)
 {
@@ -42,7 +33,6 @@ std::string CorridorMap(const std::string& cells)
 
 GameHarness::GameHarness(const std::string& mapText, uint32_t ticks) : mapPath(WriteMap(mapText))
 {
-    ResetProgramState();
     RecordingGL::Install();
     platform.ticks = ticks;
     StdoutCapture quiet;
@@ -50,8 +40,7 @@ GameHarness::GameHarness(const std::string& mapText, uint32_t ticks) : mapPath(W
         game.SetUp(mapPath, 1536, 864);
     } catch (...) {
         // A set-up that ends the process leaves everything to the exit; a test process goes on.
-        ResetProgramState();
-        std::remove(mapPath.c_str());
+            std::remove(mapPath.c_str());
         throw;
     }
 }
@@ -59,7 +48,6 @@ GameHarness::GameHarness(const std::string& mapText, uint32_t ticks) : mapPath(W
 GameHarness::~GameHarness()
 {
     game.Destroy();
-    ResetProgramState();
     std::remove(mapPath.c_str());
 }
 

@@ -4,7 +4,6 @@
 #include "support/ProcessExit.h"
 #include "support/RecordingGL.h"
 
-#include "render/ModelRegistry.h"
 #include "world/Map.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +43,7 @@ TEST(GameSetUp, TexturesThenVertexArrayAndBufferThenShaderThenUnbind)
     EXPECT_EQ(binds.back().args[0], 0);
     const std::vector<GLCall> upload = RecordingGL::CallsNamed("glBufferData");
     ASSERT_EQ(upload.size(), 1u);
-    EXPECT_EQ(upload[0].args[1], static_cast<long long>(totalVertexCount) * 32);
+    EXPECT_EQ(upload[0].args[1], static_cast<long long>(game.game.GetRegistry().TotalVertexCount()) * 32);
     EXPECT_EQ(names.back(), "glBindVertexArray");
 }
 

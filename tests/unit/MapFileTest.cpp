@@ -125,8 +125,6 @@ TEST(ShippedMaps, EveryMapLoadsWithTheRealModels)
     if (maps.empty()) {
         GTEST_SKIP() << "no map*.txt in " << MAZE_DATA_DIR;
     }
-    const std::vector<Model*> savedModels = loadedModels;
-    const int savedCount = totalVertexCount;
     ModelRegistry registry;
     ProcessExitThrows throws;
     testing::internal::CaptureStdout();
@@ -143,8 +141,6 @@ TEST(ShippedMaps, EveryMapLoadsWithTheRealModels)
     }
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(printed.find("Unrecognized"), std::string::npos) << printed;
-    loadedModels = savedModels;
-    totalVertexCount = savedCount;
 }
 
 } // namespace

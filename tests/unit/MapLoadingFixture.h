@@ -34,7 +34,7 @@ class MapLoading : public testing::Test {
 protected:
     void SetUp() override
     {
-        registry = {&models[0], &models[1], &models[2], &models[3], &models[4]};
+        registry = ModelRegistry(&models[0], &models[1], &models[2], &models[3], &models[4]);
         std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
         for (char& ch : name) {
             ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
