@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/Player.h"
+#include "world/Player.h"
 #include "render/ModelRegistry.h"
 #include "render/Renderer.h"
 #include "scene/Camera.h"

@@ -1,7 +1,7 @@
 #include "world/Key.h"
 
 #include "core/Platform.h"
-#include "player/Player.h"
+#include "world/Player.h"
 #include "scene/Transformable.h"
 #include "world/Door.h"
 #include "world/Map.h"

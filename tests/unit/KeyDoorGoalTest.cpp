@@ -1,6 +1,6 @@
 #include "WorldTestModels.h"
 
-#include "player/Player.h"
+#include "world/Player.h"
 #include "scene/Camera.h"
 #include "scene/Transformable.h"
 #include "support/ProcessExit.h"

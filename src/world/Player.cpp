@@ -1,4 +1,4 @@
-#include "player/Player.h"
+#include "world/Player.h"
 
 #include "core/Fatal.h"
 #include "core/Platform.h"
