@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr float jumpSpeed = 0.04f;
-constexpr float crouchDepth = 0.25f;
 constexpr float mouseTurn = 0.002f;
 
 } // namespace
@@ -52,12 +50,10 @@ void Game::HandleEvent(const SDL_Event& event)
 // Space jumps from the ground; left Ctrl crouches once however often the press repeats.
 void Game::HandleKeyDown(SDL_Keycode key)
 {
-    if (key == SDLK_SPACE && player->onGround) {
-        player->verticalSpeed = jumpSpeed;
-        player->onGround = false;
-    } else if (key == SDLK_LCTRL && !player->crouching) {
-        player->crouching = true;
-        camera->eye->Translate({0.0f, 0.0f, -crouchDepth});
+    if (key == SDLK_SPACE) {
+        player->Jump();
+    } else if (key == SDLK_LCTRL) {
+        player->Crouch();
     }
 }
 
@@ -65,8 +61,7 @@ void Game::HandleKeyDown(SDL_Keycode key)
 void Game::HandleKeyUp(SDL_Keycode key)
 {
     if (key == SDLK_LCTRL) {
-        player->crouching = false;
-        camera->eye->Translate({0.0f, 0.0f, crouchDepth});
+        player->StandUp();
     } else if (key == SDLK_g) {
         player->DropKey();
     }

@@ -15,6 +15,8 @@ namespace {
 
 constexpr float standingHeight = 0.5f;
 constexpr float crouchingHeight = 0.25f;
+constexpr float crouchDepth = standingHeight - crouchingHeight;
+constexpr float jumpSpeed = 0.04f;
 constexpr float gravity = 0.0015f;
 constexpr float groundAcceleration = 0.025f;
 constexpr float airAcceleration = 0.001f;
@@ -192,4 +194,29 @@ void Player::DropKey()
     LayKeyOnFloor(*key);
     key->dropTime = platform.GetTicks();
     carriedKey = nullptr;
+}
+
+void Player::Jump()
+{
+    if (!onGround) {
+        return;
+    }
+    verticalSpeed = jumpSpeed;
+    onGround = false;
+}
+
+void Player::Crouch()
+{
+    if (crouching) {
+        return;
+    }
+    crouching = true;
+    camera->eye->Translate({0.0f, 0.0f, -crouchDepth});
+}
+
+// The game has always lifted the eye on every release, so a release without a crouch lifts it too.
+void Player::StandUp()
+{
+    crouching = false;
+    camera->eye->Translate({0.0f, 0.0f, crouchDepth});
 }

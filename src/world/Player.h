@@ -29,6 +29,12 @@ public:
     void HoldKey();
     // Lays the carried key on the floor below where it was held (nothing when no key is carried).
     void DropKey();
+    // Leaves the ground upwards; nothing while in the air.
+    void Jump();
+    // Lowers the eye to crouching height; nothing while already crouching.
+    void Crouch();
+    // Raises the eye by the crouch depth, even when no crouch was seen.
+    void StandUp();
 
     Camera* camera;
     Platform& platform;
