@@ -154,6 +154,9 @@ TEST_F(WithPlayer, SecondKeyIntoAnOpeningDoorSetsItOpeningAgainAndIsUsedUp)
     EXPECT_TRUE(door.opening);
     EXPECT_EQ(door.openProgress, 0.5f);
     EXPECT_EQ(player->carriedKey, nullptr);
+    EXPECT_EQ(carried.holder, nullptr);
+    EXPECT_FALSE(carried.transform->parent.lock());
+    EXPECT_NEAR(carried.transform->WorldPosition().z, -3.0f, 1e-6f);
 }
 
 TEST_F(WithPlayer, GoalWinsOnlyWhenThePlayerTouchesIt)
