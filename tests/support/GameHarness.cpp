@@ -1,39 +1,10 @@
 #include "support/GameHarness.h"
 
-#include "render/ModelRegistry.h"
-#include "render/RenderState.h"
 #include "support/RecordingGL.h"
 #include "support/StdoutCapture.h"
 #include "world/Map.h"
 
 #include <glm/geometric.hpp>
-
-#include <cstdio>
-#include <fstream>
-#include <unistd.h>
-
-namespace {
-
-// Forgets what earlier set-ups in this process left: the model list and the program-wide handles.
-// The models themselves stay owned by the registry's storage until the process ends.
-void ResetProgramState()
-{
-    loadedModels.clear();
-    renderState = RenderState{};
-}
-
-std::string WriteMap(const std::string& text)
-{
-    char path[] = "/tmp/maze-harness-XXXXXX";
-    const int fd = mkstemp(path);
-    if (fd >= 0) {
-        close(fd);
-    }
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-}
-
-} // namespace
 
 std::string CorridorMap(const std::string& cells)
 {
@@ -41,30 +12,18 @@ std::string CorridorMap(const std::string& cells)
     return std::to_string(cells.size() + 2) + " 3\n" + wall + "\nW" + cells + "W\n" + wall + "\n";
 }
 
-GameHarness::GameHarness(const std::string& mapText, uint32_t ticks) : mapPath(WriteMap(mapText))
+GameHarness::GameHarness(const std::string& mapText, uint32_t ticks) : mapPath(folder.Write("map.txt", mapText))
 {
-    ResetProgramState();
     RecordingGL::Install();
     platform.ticks = ticks;
     StdoutCapture quiet;
-    try {
-        game.SetUp(mapPath);
-    } catch (...) {
-        // A set-up that ends the process leaves everything to the exit; a test process goes on.
-        delete game.GetMap();
-        ResetProgramState();
-        std::remove(mapPath.c_str());
-        throw;
-    }
+    // A set-up that ends the process (a thrown exit in tests) leaves the level to the game's destructor.
+    game.SetUp(mapPath, 1536, 864);
 }
 
 GameHarness::~GameHarness()
 {
-    Map* level = game.GetMap();
     game.Destroy();
-    delete level;
-    ResetProgramState();
-    std::remove(mapPath.c_str());
 }
 
 void GameHarness::Frame()

@@ -5,6 +5,7 @@
 // so the shipped models, images and shaders are used.
 
 #include "app/Game.h"
+#include "support/ScratchFolder.h"
 #include "support/ScriptedPlatform.h"
 
 #include <SDL2/SDL_events.h>
@@ -49,8 +50,9 @@ public:
     glm::vec3 Heading();
 
     ScriptedPlatform platform;
-    Game game;
+    Game game{platform};
 
 private:
+    ScratchFolder folder;  // holds the map file
     std::string mapPath;
 };

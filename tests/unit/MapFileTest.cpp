@@ -1,7 +1,7 @@
 #include "MapLoadingFixture.h"
 
-#include "render/RenderState.h"
 #include "world/LevelBuilder.h"
+#include "support/StdoutCapture.h"
 
 #include <filesystem>
 
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MapFile, MissingFileIsNamedInTheMessage)
 {
-    path = testing::TempDir() + "no such map.txt";
+    path = folder.Path("no such map.txt");
     EXPECT_EQ(LoadFailing("", false), "Failed to open file \"" + path + "\". Exiting.\n");
 }
 
@@ -100,9 +100,9 @@ TEST_F(MapFile, EveryModelMustBeLoadedBeforeBuilding)
 TEST_F(MapFile, BuilderReadsOnlyTheCellsAGridReallyHolds)
 {
     MapGrid grid{3, 2, {"W", "0S"}};
-    testing::internal::CaptureStdout();
+    StdoutCapture capture;
     const std::unique_ptr<Map> map = LevelBuilder(registry).Build(grid);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(capture.Text(), "");
     EXPECT_EQ(map->objects.size(), 7u);
     EXPECT_TRUE(LevelBuilder(registry).Build(MapGrid{1, 2, {"W"}})->objects.empty());
 }
@@ -126,15 +126,13 @@ TEST(ShippedMaps, EveryMapLoadsWithTheRealModels)
     if (maps.empty()) {
         GTEST_SKIP() << "no map*.txt in " << MAZE_DATA_DIR;
     }
-    const std::vector<Model*> savedModels = loadedModels;
-    const GLint savedCount = renderState.totalVertexCount;
     ModelRegistry registry;
     ProcessExitThrows throws;
-    testing::internal::CaptureStdout();
+    StdoutCapture capture;
     try {
         registry.LoadModels();
         for (const auto& map : maps) {
-            std::unique_ptr<Map> level(registry.LoadMap(map.string()));
+            std::unique_ptr<Map> level = LoadLevel(map.string(), registry);
             EXPECT_FALSE(level->objects.empty()) << map;
             EXPECT_NE(level->spawn, nullptr) << map;
             EXPECT_NE(level->goal, nullptr) << map;
@@ -142,10 +140,8 @@ TEST(ShippedMaps, EveryMapLoadsWithTheRealModels)
     } catch (const ProcessExit& exit) {
         ADD_FAILURE() << "refused: " << exit.what();
     }
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = capture.Text();
     EXPECT_EQ(printed.find("Unrecognized"), std::string::npos) << printed;
-    loadedModels = savedModels;
-    renderState.totalVertexCount = savedCount;
 }
 
 } // namespace

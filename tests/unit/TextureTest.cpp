@@ -3,7 +3,8 @@
 #include "render/RenderState.h"
 #include "support/ProcessExit.h"
 #include "support/RecordingGL.h"
-#include "unit/RenderTestFolder.h"
+#include "support/StdoutCapture.h"
+#include "support/ScratchFolder.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -64,15 +65,14 @@ std::string FourBitBmp()
     return bmp;
 }
 
-// The recording GL and a folder of images; render state reset around each test.
+// The recording GL and a folder of images; a fresh render state for each test.
 class TextureTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        renderState = RenderState{};
         RecordingGL::Install();
     }
-    void TearDown() override { renderState = RenderState{}; }
+    RenderState renderState;  // where the set-up records its handles
 
     // Saves the picture as a BMP from a surface of `format` and checks SDL reads it back in that depth.
     std::string SavePicture(const std::string& name, Uint32 format)
@@ -110,7 +110,7 @@ protected:
         return rows;
     }
 
-    RenderTestFolder folder;
+    ScratchFolder folder;
 };
 
 TEST_F(TextureTest, UploadsWithRepeatWrappingAndMipmapsAndNoFilter)
@@ -214,10 +214,9 @@ TEST_P(TextureUnreadable, StopsWithSdlsReasonBeforeAnyTexture)
 {
     const std::string path = GetParam().content.empty() ? folder.Path("stone_wall.bmp")
                                                          : folder.Write("stone_wall.bmp", GetParam().content);
-    testing::internal::CaptureStdout();
+    StdoutCapture capture;
     const ProcessExit exit = ExpectProcessExit([&] { LoadTexture(renderState.wallTexture, path.c_str()); });
-    std::fflush(stdout);
-    const std::string output = testing::internal::GetCapturedStdout();
+    const std::string output = capture.Text();
     EXPECT_EQ(exit.status, 1);
     EXPECT_EQ(std::string(exit.what()), "Error: \"" + std::string(SDL_GetError()) + "\"\n");
     EXPECT_EQ(output, exit.what());

@@ -1,6 +1,6 @@
 #include "Autoplayer.h"
 
-#include "player/Player.h"
+#include "world/Player.h"
 #include "scene/Camera.h"
 #include "scene/Transformable.h"
 #include "world/BoundingBox.h"

@@ -1,8 +1,6 @@
 #include "GameSession.h"
 
-#include "app/Fatal.h"
-#include "render/ModelRegistry.h"
-#include "render/RenderState.h"
+#include "core/Fatal.h"
 #include "support/RecordingGL.h"
 #include "support/ScriptedPlatform.h"
 #include "world/Map.h"
@@ -28,16 +26,10 @@ struct GameEnded {
     throw GameEnded{status, message};
 }
 
-// Forgets what an earlier set-up in this process left: the model list and the program-wide handles.
-void ResetProgramState()
-{
-    loadedModels.clear();
-    renderState = RenderState{};
-}
-
 } // namespace
 
-GameSession::GameSession(const std::string& mapPath) : platform(std::make_unique<ScriptedPlatform>())
+GameSession::GameSession(const std::string& mapPath)
+    : platform(std::make_unique<ScriptedPlatform>()), game(*platform)
 {
     // The game prints its set-up (shader sources, model counts, map rows) and its end: not ours to show.
     std::fflush(stdout);
@@ -47,20 +39,16 @@ GameSession::GameSession(const std::string& mapPath) : platform(std::make_unique
         dup2(sink, STDOUT_FILENO);
         close(sink);
     }
-    ResetProgramState();
     RecordingGL::Install();
     RecordingGL::SetRecording(false);
     SetEndProcessHandler(&ThrowGameEnded);
     platform->ticks = 0;
-    loaded = Guarded([&] { game.SetUp(mapPath); });
+    loaded = Guarded([&] { game.SetUp(mapPath, windowWidth, windowHeight); });
 }
 
 GameSession::~GameSession()
 {
-    Map* level = game.GetMap();
     game.Destroy();
-    delete level;
-    ResetProgramState();
     SetEndProcessHandler(nullptr);
     std::fflush(stdout);
     if (savedStdout >= 0) {
@@ -93,12 +81,12 @@ void GameSession::ReleaseG()
 FrameOutcome GameSession::Frame(const HeldKeys& keys)
 {
     platform->ReleaseAll();
-    const std::pair<bool, SDL_Scancode> bindings[] = {
-        {keys.forward, SDL_SCANCODE_W},      {keys.back, SDL_SCANCODE_S},       {keys.left, SDL_SCANCODE_A},
-        {keys.right, SDL_SCANCODE_D},        {keys.turnLeft, SDL_SCANCODE_LEFT}, {keys.turnRight, SDL_SCANCODE_RIGHT},
+    const std::pair<bool, GameKey> bindings[] = {
+        {keys.forward, GameKey::W}, {keys.back, GameKey::S},         {keys.left, GameKey::A},
+        {keys.right, GameKey::D},   {keys.turnLeft, GameKey::Left}, {keys.turnRight, GameKey::Right},
     };
-    for (const auto& [held, scancode] : bindings) {
-        if (held) platform->Hold(scancode);
+    for (const auto& [held, key] : bindings) {
+        if (held) platform->Hold(key);
     }
     platform->ticks = Ticks();
     const bool running = Guarded([&] { game.FramePass(); });
