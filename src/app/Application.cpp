@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Fatal.h"
+#include "app/FrameLog.h"
 #include "app/Game.h"
 #include "app/WindowEvents.h"
 #include "app/WindowSize.h"
@@ -56,6 +57,7 @@ void PrintDriver()
 void RunLoop(SDL_Window* window, Game& game)
 {
     LoopState state;
+    FrameLog frameLog;
     while (true) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -66,6 +68,7 @@ void RunLoop(SDL_Window* window, Game& game)
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         game.FramePass();
         SDL_GL_SwapWindow(window);
+        frameLog.FrameShown();
         if (state.quitRequested) {
             return;
         }
