@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/Platform.h"
+#include "app/WindowSize.h"
 #include "render/RenderState.h"
 #include "render/Shader.h"
 #include "render/Texture.h"
@@ -13,6 +14,15 @@ namespace {
 constexpr float jumpSpeed = 0.04f;
 constexpr float crouchDepth = 0.25f;
 constexpr float mouseTurn = 0.002f;
+
+// Sends the objects' draws to a sink for one frame pass; the sink is unset however the pass is left
+// (a test's stand-in for the process ending leaves by an exception).
+struct DrawSinkScope {
+    explicit DrawSinkScope(DrawSink* sink) { GameObject::drawSink = sink; }
+    ~DrawSinkScope() { GameObject::drawSink = nullptr; }
+    DrawSinkScope(const DrawSinkScope&) = delete;
+    DrawSinkScope& operator=(const DrawSinkScope&) = delete;
+};
 
 } // namespace
 
@@ -33,6 +43,16 @@ void Game::SetUp(const std::string& mapFile)
     InitShader("textured-Vertex.glsl", "textured-Fragment.glsl");
     glBindVertexArray(0);
     InitPerspective();
+    SetDrawMode(DrawModeFromEnvironment());
+}
+
+void Game::SetDrawMode(DrawMode mode)
+{
+    if (mode == DrawMode::All) {
+        culling.reset();
+    } else {
+        culling.emplace(*map, mode);
+    }
 }
 
 void Game::HandleEvent(const SDL_Event& event)
@@ -99,10 +119,21 @@ void Game::FramePass()
     glBindTexture(GL_TEXTURE_2D, renderState.floorTexture);
     glUniform1i(glGetUniformLocation(renderState.shaderProgram, "tex1"), 1);
     glBindVertexArray(vertexArray);
+    // Every object's logic runs in list order; only the draws of what cannot be seen are dropped.
+    const DrawSinkScope scope(culling ? &*culling : nullptr);
+    if (culling) {
+        culling->BeginFrame(*camera, static_cast<float>(windowWidth) / static_cast<float>(windowHeight));
+    }
     // The player is the last entry, so it updates a second time, after the view went up.
     const size_t count = map->objects.size();
     for (size_t i = 0; i < count; ++i) {
+        if (culling) {
+            culling->SetCurrent(i);
+        }
         map->objects[i]->Update();
+    }
+    if (culling) {
+        culling->EndFrame(windowWidth, windowHeight);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FrameCulling.h"
 #include "player/Player.h"
 #include "render/GL.h"
 #include "render/ModelRegistry.h"
@@ -26,6 +27,11 @@ public:
     // Second teardown point: the player, then the camera.
     void Destroy();
 
+    // Chooses how later frames draw (set-up takes it from the environment).
+    void SetDrawMode(DrawMode mode);
+    // The frame pass's culling, or null while everything is drawn.
+    const FrameCulling* GetCulling() const { return culling ? &*culling : nullptr; }
+
     Map* GetMap() const { return map; }
     Player& GetPlayer() { return *player; }
     Camera& GetCamera() { return *camera; }
@@ -39,5 +45,6 @@ private:
     Map* map = nullptr;  // lives until the process ends
     std::optional<Camera> camera;
     std::optional<Player> player;
+    std::optional<FrameCulling> culling;  // unset while every object draws
     GLuint vertexArray = 0;
 };

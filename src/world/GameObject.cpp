@@ -1,13 +1,11 @@
 #include "world/GameObject.h"
 
 #include "app/Fatal.h"
-#include "render/GL.h"
+#include "render/DrawRequest.h"
 #include "render/Model.h"
-#include "render/RenderState.h"
 #include "scene/Transformable.h"
 #include "world/BoundingBox.h"
 
-#include <glm/gtc/type_ptr.hpp>
 #include <glm/mat4x4.hpp>
 
 #include <algorithm>
@@ -31,6 +29,8 @@ std::vector<glm::vec4> ModelPoints(const Model& model)
 }
 
 } // namespace
+
+DrawSink* GameObject::drawSink = nullptr;
 
 GameObject::GameObject()
     : color(0.0f, 1.0f, 0.0f), transform(std::make_shared<Transformable>()), model(nullptr), textureIndex(-1),
@@ -60,12 +60,12 @@ void GameObject::Update()
     if (model == nullptr) {
         Fatal("GameObject must be given a valid model before calling Update()\n");
     }
-    glUniformMatrix4fv(renderState.modelLocation, 1, GL_FALSE, glm::value_ptr(transform->worldTransform));
-    glUniform1i(renderState.texIdLocation, textureIndex);
-    if (textureIndex == -1) {
-        glUniform3fv(renderState.colorLocation, 1, glm::value_ptr(color));
+    const DrawRequest request{transform->worldTransform, textureIndex, color, model->firstVertex, model->vertexCount};
+    if (drawSink != nullptr) {
+        drawSink->Submit(*this, request);
+    } else {
+        CarryOut(request);
     }
-    glDrawArrays(GL_TRIANGLES, model->firstVertex, model->vertexCount);
 }
 
 bool GameObject::IsSolid() const

@@ -11,7 +11,17 @@
 class Transformable;
 class Model;
 class Map;
+class GameObject;
 struct BoundingBox;
+struct DrawRequest;
+
+// Takes the draws of the objects during a frame pass in place of drawing them at once.
+class DrawSink {
+public:
+    virtual ~DrawSink() = default;
+    // `object` asks for `request` to be drawn.
+    virtual void Submit(const GameObject& object, const DrawRequest& request) = 0;
+};
 
 // Everything that stands in the maze, and the player: a node that places it, the model it is drawn
 // with, a flat colour or a texture, and a collision box that hangs under the node.
@@ -33,7 +43,8 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
-    // Draws the object with one draw call over its model's range; without a model the process ends.
+    // Draws the object with one draw call over its model's range (or hands the draw to `drawSink`);
+    // without a model the process ends.
     void Update() override;
     // Whether the player cannot pass through the object.
     virtual bool IsSolid() const;
@@ -42,4 +53,7 @@ public:
     void UpdateBoundingBox(const std::vector<glm::vec4>& points);
     // Whether the two objects' boxes overlap on every axis, ends inclusive; false if either has no box.
     bool Intersects(const GameObject& other) const;
+
+    // Where draws go while set (the frame pass sets it to skip what cannot be seen); null draws at once.
+    static DrawSink* drawSink;
 };

@@ -65,6 +65,7 @@ TEST(GameSetUp, MapWithoutGoalStopsWithTheGoalMessage)
 TEST(FramePass, BindsOnceThenUpdatesEveryObjectInOrder)
 {
     GameHarness game(smallMaze);
+    game.game.SetDrawMode(DrawMode::All);
     RecordingGL::Clear();
     game.Frame();
     const std::vector<GLCall>& calls = RecordingGL::Calls();
@@ -86,7 +87,7 @@ TEST(FramePass, BindsOnceThenUpdatesEveryObjectInOrder)
     const std::vector<GLCall> textures = RecordingGL::CallsNamed("glBindTexture");
     EXPECT_EQ(textures[0].args[1], renderState.wallTexture);
     EXPECT_EQ(textures[1].args[1], renderState.floorTexture);
-    // Every level object draws once; the player, last in the list, draws nothing.
+    // Drawing everything, every level object draws once; the player, last in the list, draws nothing.
     EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), game.map().objects.size() - 1);
 }
 
