@@ -44,17 +44,22 @@ void FrameCulling::BeginFrame(const Camera& camera, float aspect)
     culling.BeginFrame(eye, target, view, Perspective(aspect));
 }
 
-void FrameCulling::Submit(const GameObject& object, const DrawRequest& request)
+bool FrameCulling::Admits(const GameObject& object)
 {
     ++asked;
-    const bool show = mode == DrawMode::All || culling.MayShow(current, object);
-    if (show) {
+    currentShows = mode == DrawMode::All || culling.MayShow(current, object);
+    if (currentShows) {
         ++drawn;
         drawnIndices.push_back(current);
     }
+    return currentShows || mode == DrawMode::Check;
+}
+
+void FrameCulling::Submit(const GameObject&, const DrawRequest& request)
+{
     if (mode == DrawMode::Check) {
-        kept.emplace_back(request, show);
-    } else if (show) {
+        kept.emplace_back(request, currentShows);
+    } else {
         CarryOut(request);
     }
 }

@@ -27,7 +27,9 @@ public:
     void BeginFrame(const Camera& camera, float aspect);
     // The list index of the object whose Update runs next.
     void SetCurrent(size_t index) { current = index; }
-    // Draws the request at once if its object may show; in check mode keeps it for EndFrame.
+    // Whether the object may show; in check mode every object hands in its draw.
+    bool Admits(const GameObject& object) override;
+    // Draws the request at once; in check mode keeps it for EndFrame.
     void Submit(const GameObject& object, const DrawRequest& request) override;
     // In check mode draws the frame with everything, reads it back, draws it culled, and compares.
     void EndFrame(int width, int height);
@@ -44,6 +46,7 @@ private:
     ViewCulling culling;
     DrawMode mode;
     size_t current = 0;
+    bool currentShows = false;
     size_t asked = 0;
     size_t drawn = 0;
     std::vector<size_t> drawnIndices;

@@ -19,7 +19,9 @@ struct DrawRequest;
 class DrawSink {
 public:
     virtual ~DrawSink() = default;
-    // `object` asks for `request` to be drawn.
+    // Whether `object` should hand in its draw this frame; asked before the draw is put together.
+    virtual bool Admits(const GameObject& object) = 0;
+    // `object`, just admitted, asks for `request` to be drawn.
     virtual void Submit(const GameObject& object, const DrawRequest& request) = 0;
 };
 
