@@ -1,7 +1,9 @@
 #include "app/FrameCulling.h"
 
+#include "render/Renderer.h"
 #include "scene/Camera.h"
 #include "scene/Transformable.h"
+#include "world/GameObject.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,60 +29,54 @@ DrawMode DrawModeFromEnvironment()
 
 FrameCulling::FrameCulling(const Map& map, DrawMode mode) : culling(map), mode(mode) {}
 
-void FrameCulling::BeginFrame(const Camera& camera, float aspect)
+void FrameCulling::BeginFrame(const Camera& camera, const glm::mat4& projection)
 {
     asked = 0;
     drawn = 0;
     drawnIndices.clear();
     kept.clear();
     ++frame;
-    if (mode == DrawMode::All) {
+    const glm::vec3 eye = camera.eye->WorldPosition();
+    culling.BeginFrame(eye, camera.target->WorldPosition(), camera.View(), projection);
+}
+
+void FrameCulling::UpdateAndDraw(size_t index, GameObject& object, Renderer& renderer)
+{
+    object.Update();
+    if (!object.IsDrawn()) {
         return;
     }
-    // The same matrices the camera and the projection upload this frame.
-    const glm::vec3 eye = camera.eye->WorldPosition();
-    const glm::vec3 target = camera.target->WorldPosition();
-    const glm::mat4 view = LookAt(eye, target, camera.up->WorldPosition() - eye);
-    culling.BeginFrame(eye, target, view, Perspective(aspect));
-}
-
-bool FrameCulling::Admits(const GameObject& object)
-{
     ++asked;
-    currentShows = mode == DrawMode::All || culling.MayShow(current, object);
-    if (currentShows) {
+    // Asked before the draw is put together, so an object that cannot be seen costs no look at its node.
+    const bool shows = mode == DrawMode::All || culling.MayShow(index, object);
+    if (shows) {
         ++drawn;
-        drawnIndices.push_back(current);
+        drawnIndices.push_back(index);
     }
-    return currentShows || mode == DrawMode::Check;
-}
-
-void FrameCulling::Submit(const GameObject&, const DrawRequest& request)
-{
     if (mode == DrawMode::Check) {
-        kept.emplace_back(request, currentShows);
-    } else {
-        CarryOut(request);
+        kept.emplace_back(object.GetDrawRequest(), shows);
+    } else if (shows) {
+        renderer.Draw(object.GetDrawRequest());
     }
 }
 
-void FrameCulling::EndFrame(int width, int height)
+void FrameCulling::EndFrame(Renderer& renderer)
 {
     if (mode != DrawMode::Check) {
         return;
     }
-    ClearFrame();
-    for (const auto& [request, show] : kept) {
-        CarryOut(request);
+    renderer.ClearFrame();
+    for (const auto& [request, shows] : kept) {
+        renderer.Draw(request);
     }
-    const std::vector<unsigned char> everything = ReadFrame(width, height);
-    ClearFrame();
-    for (const auto& [request, show] : kept) {
-        if (show) {
-            CarryOut(request);
+    const std::vector<unsigned char> everything = renderer.ReadFrame();
+    renderer.ClearFrame();
+    for (const auto& [request, shows] : kept) {
+        if (shows) {
+            renderer.Draw(request);
         }
     }
-    const std::vector<unsigned char> seen = ReadFrame(width, height);
+    const std::vector<unsigned char> seen = renderer.ReadFrame();
     size_t differing = 0;
     for (size_t i = 0; i < everything.size(); ++i) {
         differing += everything[i] != seen[i] ? 1 : 0;

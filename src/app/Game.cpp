@@ -1,48 +1,31 @@
 #include "app/Game.h"
 
-#include "app/Platform.h"
-#include "app/WindowSize.h"
-#include "render/RenderState.h"
-#include "render/Shader.h"
-#include "render/Texture.h"
+#include "core/Platform.h"
+#include "world/Key.h"
+#include "world/LevelLoader.h"
 #include "world/Map.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr float jumpSpeed = 0.04f;
-constexpr float crouchDepth = 0.25f;
 constexpr float mouseTurn = 0.002f;
-
-// Sends the objects' draws to a sink for one frame pass; the sink is unset however the pass is left
-// (a test's stand-in for the process ending leaves by an exception).
-struct DrawSinkScope {
-    explicit DrawSinkScope(DrawSink* sink) { GameObject::drawSink = sink; }
-    ~DrawSinkScope() { GameObject::drawSink = nullptr; }
-    DrawSinkScope(const DrawSinkScope&) = delete;
-    DrawSinkScope& operator=(const DrawSinkScope&) = delete;
-};
 
 } // namespace
 
-void Game::SetUp(const std::string& mapFile)
+void Game::SetUp(const std::string& mapFile, int windowWidth, int windowHeight)
 {
     registry.LoadModels();
-    map = registry.LoadMap(mapFile);
+    map = LoadLevel(mapFile, registry);
     camera.emplace();
-    player.emplace(&*camera, map);
+    player.emplace(&*camera, map.get(), platform);
+    for (Key* key : map->keys) {
+        key->platform = &platform;
+    }
     map->AddObject(&*player);
-    LoadTexture(renderState.wallTexture, "stone_wall.bmp");
-    LoadTexture(renderState.floorTexture, "stone_floor.bmp");
-    // The attribute layout recorded by the shader set-up lands in this vertex array and refers to the
-    // buffer bound here, so both come first.
-    glGenVertexArrays(1, &vertexArray);
-    glBindVertexArray(vertexArray);
-    FillVertexBuffer();
-    InitShader("textured-Vertex.glsl", "textured-Fragment.glsl");
-    glBindVertexArray(0);
-    InitPerspective();
+    renderer.LoadTextures("stone_wall.bmp", "stone_floor.bmp");
+    renderer.SetUpBuffers(registry.LoadedModels(), registry.TotalVertexCount(), "textured-Vertex.glsl", "textured-Fragment.glsl");
+    renderer.SetWindowSize(windowWidth, windowHeight);
     SetDrawMode(DrawModeFromEnvironment());
 }
 
@@ -65,7 +48,7 @@ void Game::HandleEvent(const SDL_Event& event)
         HandleKeyUp(event.key.keysym.sym);
         break;
     case SDL_MOUSEMOTION:
-        if (GetPlatform().IsRelativeMouseMode()) {
+        if (platform.IsRelativeMouseMode()) {
             TurnView(event.motion.xrel);
         }
         break;
@@ -77,12 +60,10 @@ void Game::HandleEvent(const SDL_Event& event)
 // Space jumps from the ground; left Ctrl crouches once however often the press repeats.
 void Game::HandleKeyDown(SDL_Keycode key)
 {
-    if (key == SDLK_SPACE && player->onGround) {
-        player->verticalSpeed = jumpSpeed;
-        player->onGround = false;
-    } else if (key == SDLK_LCTRL && !player->crouching) {
-        player->crouching = true;
-        camera->eye->Translate({0.0f, 0.0f, -crouchDepth});
+    if (key == SDLK_SPACE) {
+        player->Jump();
+    } else if (key == SDLK_LCTRL) {
+        player->Crouch();
     }
 }
 
@@ -90,8 +71,7 @@ void Game::HandleKeyDown(SDL_Keycode key)
 void Game::HandleKeyUp(SDL_Keycode key)
 {
     if (key == SDLK_LCTRL) {
-        player->crouching = false;
-        camera->eye->Translate({0.0f, 0.0f, crouchDepth});
+        player->StandUp();
     } else if (key == SDLK_g) {
         player->DropKey();
     }
@@ -108,44 +88,37 @@ void Game::TurnView(int xrel)
 
 void Game::FramePass()
 {
-    glUseProgram(renderState.shaderProgram);
+    renderer.UseProgram();
     player->Update();
-    camera->Update();
-    UploadProjection();
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, renderState.wallTexture);
-    glUniform1i(glGetUniformLocation(renderState.shaderProgram, "tex0"), 0);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, renderState.floorTexture);
-    glUniform1i(glGetUniformLocation(renderState.shaderProgram, "tex1"), 1);
-    glBindVertexArray(vertexArray);
-    // Every object's logic runs in list order; only the draws of what cannot be seen are dropped.
-    const DrawSinkScope scope(culling ? &*culling : nullptr);
-    if (culling) {
-        culling->BeginFrame(*camera, static_cast<float>(windowWidth) / static_cast<float>(windowHeight));
-    }
-    // The player is the last entry, so it updates a second time, after the view went up.
+    renderer.UploadView(camera->View());
+    renderer.UploadProjection();
+    renderer.BindFrameResources();
+    // The player is the last entry, so it updates a second time, after the view went up. Each object
+    // is drawn right after its own update, so a win ends the frame before the goal is drawn.
+    // Drawing only what can be seen, every object's logic still runs in list order; only the draws of
+    // what cannot be seen are dropped.
     const size_t count = map->objects.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (culling) {
-            culling->SetCurrent(i);
+    if (!culling) {
+        for (size_t i = 0; i < count; ++i) {
+            UpdateAndDraw(*map->objects[i], renderer);
         }
-        map->objects[i]->Update();
+        return;
     }
-    if (culling) {
-        culling->EndFrame(windowWidth, windowHeight);
+    culling->BeginFrame(*camera, renderer.Projection());
+    for (size_t i = 0; i < count; ++i) {
+        culling->UpdateAndDraw(i, *map->objects[i], renderer);
     }
+    culling->EndFrame(renderer);
 }
 
 void Game::ReleaseGL()
 {
-    glDeleteProgram(renderState.shaderProgram);
-    glDeleteBuffers(1, &renderState.vertexBuffer);
-    glDeleteVertexArrays(1, &vertexArray);
+    renderer.Release();
 }
 
 void Game::Destroy()
 {
     player.reset();
     camera.reset();
+    map.reset();
 }

@@ -1,8 +1,9 @@
 #include "world/GameObject.h"
 
-#include "app/Fatal.h"
-#include "render/DrawRequest.h"
+#include "assets/Vertex.h"
+#include "core/Fatal.h"
 #include "render/Model.h"
+#include "render/Renderer.h"
 #include "scene/Transformable.h"
 #include "world/BoundingBox.h"
 
@@ -11,8 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr size_t floatsPerVertex = 8;
 
 // The smallest and largest x, y and z over every vertex the model really holds (a count larger than its
 // data is not trusted). Built while the node is at identity, the box of these two corners is the box of
@@ -38,8 +37,6 @@ std::vector<glm::vec4> ModelCorners(const Model& model)
 }
 
 } // namespace
-
-DrawSink* GameObject::drawSink = nullptr;
 
 GameObject::GameObject()
     : color(0.0f, 1.0f, 0.0f), transform(std::make_shared<Transformable>()), model(nullptr), textureIndex(-1),
@@ -69,16 +66,16 @@ void GameObject::Update()
     if (model == nullptr) {
         Fatal("GameObject must be given a valid model before calling Update()\n");
     }
-    // Asked first, so an object that cannot be seen costs no look at its node.
-    if (drawSink != nullptr && !drawSink->Admits(*this)) {
-        return;
-    }
-    const DrawRequest request{transform->worldTransform, textureIndex, color, model->firstVertex, model->vertexCount};
-    if (drawSink != nullptr) {
-        drawSink->Submit(*this, request);
-    } else {
-        CarryOut(request);
-    }
+}
+
+bool GameObject::IsDrawn() const
+{
+    return true;
+}
+
+DrawRequest GameObject::GetDrawRequest() const
+{
+    return DrawRequest{transform->worldTransform, color, textureIndex, model};
 }
 
 bool GameObject::IsSolid() const
@@ -108,4 +105,12 @@ bool GameObject::Intersects(const GameObject& other) const
         return false;
     }
     return BoxesOverlap(*boundingBox, *other.boundingBox);
+}
+
+void UpdateAndDraw(GameObject& object, Renderer& renderer)
+{
+    object.Update();
+    if (object.IsDrawn()) {
+        renderer.Draw(object.GetDrawRequest());
+    }
 }

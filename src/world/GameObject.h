@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/DrawRequest.h"
 #include "scene/Updatable.h"
 
 #include <glm/vec3.hpp>
@@ -11,19 +12,8 @@
 class Transformable;
 class Model;
 class Map;
-class GameObject;
+class Renderer;
 struct BoundingBox;
-struct DrawRequest;
-
-// Takes the draws of the objects during a frame pass in place of drawing them at once.
-class DrawSink {
-public:
-    virtual ~DrawSink() = default;
-    // Whether `object` should hand in its draw this frame; asked before the draw is put together.
-    virtual bool Admits(const GameObject& object) = 0;
-    // `object`, just admitted, asks for `request` to be drawn.
-    virtual void Submit(const GameObject& object, const DrawRequest& request) = 0;
-};
 
 // Everything that stands in the maze, and the player: a node that places it, the model it is drawn
 // with, a flat colour or a texture, and a collision box that hangs under the node.
@@ -45,9 +35,12 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
-    // Draws the object with one draw call over its model's range (or hands the draw to `drawSink`);
-    // without a model the process ends.
+    // The object's own per-frame logic; the renderer draws it right after. Without a model the process ends.
     void Update() override;
+    // Whether the frame draws the object after its update (the player is never drawn).
+    virtual bool IsDrawn() const;
+    // What the renderer needs to draw the object as it stands now.
+    DrawRequest GetDrawRequest() const;
     // Whether the player cannot pass through the object.
     virtual bool IsSolid() const;
 
@@ -55,7 +48,7 @@ public:
     void UpdateBoundingBox(const std::vector<glm::vec4>& points);
     // Whether the two objects' boxes overlap on every axis, ends inclusive; false if either has no box.
     bool Intersects(const GameObject& other) const;
-
-    // Where draws go while set (the frame pass sets it to skip what cannot be seen); null draws at once.
-    static DrawSink* drawSink;
 };
+
+// One object's share of the frame pass: its update, then, if it is drawn, its draw by `renderer`.
+void UpdateAndDraw(GameObject& object, Renderer& renderer);

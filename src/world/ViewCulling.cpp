@@ -1,6 +1,6 @@
 #include "world/ViewCulling.h"
 
-#include "player/Player.h"
+#include "world/Player.h"
 #include "render/Model.h"
 #include "scene/Transformable.h"
 #include "world/Goal.h"

@@ -1,16 +1,10 @@
 // The grid of solid objects answers the player's solid check exactly as a scan of the whole list does,
 // on generated mazes with doors half open and turned.
 
-#include "WorldTestModels.h"
+#include "MapLoadingFixture.h"
 
 #include "MazeGenerator.h"
 
-#include "render/ModelRegistry.h"
-#include "scene/Transformable.h"
-#include "world/BoundingBox.h"
-#include "world/Door.h"
-#include "world/LevelBuilder.h"
-#include "world/Map.h"
 #include "world/SolidGrid.h"
 
 #include <gtest/gtest.h>
@@ -43,24 +37,20 @@ void PlaceProbe(GameObject& probe, const glm::vec3& where, float heading, float 
     probe.boundingBox->root->ClearParent();
 }
 
-class SolidGridOnMazes : public testing::Test {
+// Generated mazes loaded as map files, with the fixture's small models.
+class SolidGridOnMazes : public MapLoading {
 protected:
     std::unique_ptr<Map> Build(int size, std::uint64_t seed)
     {
         MazeOptions options;
         options.size = size;
         options.seed = seed;
-        MapGrid grid;
-        grid.rows = MazeGenerator(options).Generate();
-        grid.width = size;
-        grid.height = size;
-        registry = {&models[0], &models[1], &models[2], &models[3], &models[4]};
-        return LevelBuilder(registry).Build(grid);
+        std::string text = std::to_string(size) + " " + std::to_string(size) + "\n";
+        for (const std::string& row : MazeGenerator(options).Generate()) {
+            text += row + "\n";
+        }
+        return Load(text);
     }
-
-    Model models[5] = {WorldTestModels::Cube(), WorldTestModels::Cube(1.2f), WorldTestModels::Cube(0.5f),
-                       WorldTestModels::Cube(), WorldTestModels::Cube()};
-    ModelRegistry registry;
 };
 
 } // namespace

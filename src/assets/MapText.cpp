@@ -1,6 +1,6 @@
-#include "world/MapText.h"
+#include "assets/MapText.h"
 
-#include "app/Fatal.h"
+#include "core/Format.h"
 
 #include <cctype>
 #include <cerrno>
