@@ -8,6 +8,7 @@
 #include "world/Spawn.h"
 #include "world/Wall.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -106,14 +107,16 @@ ViewCulling::Place ViewCulling::PlaceOf(const GameObject& object)
 {
     const auto& [modelLow, modelHigh] = ModelBox(*object.model);
     const glm::mat4& world = object.transform->worldTransform;
-    glm::vec3 low(INFINITY), high(-INFINITY);
-    for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec4 local(corner & 1 ? modelHigh.x : modelLow.x, corner & 2 ? modelHigh.y : modelLow.y,
-                              corner & 4 ? modelHigh.z : modelLow.z, 1.0f);
-        const glm::vec3 placed(world * local);
-        low = glm::min(low, placed);
-        high = glm::max(high, placed);
+    // The box's centre carried through the transform, and how far each axis of the turned, scaled box
+    // reaches along the world's axes.
+    const glm::vec3 half = (modelHigh - modelLow) * 0.5f;
+    const glm::vec3 centre(world * glm::vec4((modelLow + modelHigh) * 0.5f, 1.0f));
+    glm::vec3 reach(0.0f);
+    for (int axis = 0; axis < 3; ++axis) {
+        reach += glm::abs(glm::vec3(world[axis])) * half[axis];
     }
+    const glm::vec3 low = centre - reach;
+    const glm::vec3 high = centre + reach;
     Place place;
     place.known = true;
     place.low = low;
