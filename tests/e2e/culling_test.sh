@@ -11,6 +11,8 @@ printf '11 3\nWWWWWWWWWWW\nWS0 W00aG0W\nWWWWWWWWWWW\n' >"$dir/holes.txt"
 printf '6 4\n000000\n0S00G0\n0 0000\n000000\n' >"$dir/open.txt"
 # A key to carry, a door that shrinks in view, and more corridor behind it.
 printf '14 3\nWWWWWWWWWWWWWW\nWSa00A000000GW\nWWWWWWWWWWWWWW\n' >"$dir/door.txt"
+# A key to carry a while and drop far from any door.
+printf '20 3\nWWWWWWWWWWWWWWWWWWWW\nWSa000000000000000GW\nWWWWWWWWWWWWWWWWWWWW\n' >"$dir/drop.txt"
 # A long corridor with side rooms, two spawns and two goals.
 printf '40 5\nWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\nW0W0000W000000W0000000W000W00000W0000W0W\nWS00S0000000000000000000000000000000GG0W\nW0W00W0000W00W000000W0000W000W000W00W00W\nWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\n' >"$dir/long.txt"
 
@@ -59,10 +61,13 @@ checked_run holes.txt "sleep 1" "keydown w" "sleep 1.5" "keyup w" "keydown Left"
 # Walking off the open edge and looking back at the level from outside.
 checked_run open.txt "keydown Left" "sleep 1.2" "keyup Left" "keydown w" "sleep 4" "keyup w" \
   "keydown Right" "sleep 4" "keyup Right"
-# Carrying the key (taken after the first 3.5 seconds), the door shrinking in view, then dropping the key
-# and backing off to see it lie; a jump and a crouch on the way.
-checked_run door.txt "sleep 3.6" "keydown w" "sleep 2.5" "keyup w" "sleep 1" "key g" "keydown s" "sleep 1" \
-  "keyup s" "key space" "sleep 0.5" "keydown Control_L" "sleep 0.5" "keyup Control_L"
+# Carrying the key (taken after the first 3.5 seconds), the door shrinking in view and gone; a jump and a
+# crouch on the way.
+checked_run door.txt "sleep 3.6" "keydown w" "sleep 2.5" "keyup w" "sleep 1" "key space" "sleep 0.5" \
+  "keydown Control_L" "sleep 0.5" "keyup Control_L"
+# Carrying the key a few cells, dropping it, backing off to see it lie and turning round.
+checked_run drop.txt "sleep 3.6" "keydown w" "sleep 1" "keyup w" "key g" "keydown s" "sleep 1" "keyup s" \
+  "keydown Left" "sleep 1.5" "keyup Left"
 # Along the long corridor, into a corner diagonally until the walls stop the eye near the cell's corner,
 # then turning there; fullscreen on the way.
 checked_run long.txt "sleep 1" "keydown w" "keydown d" "sleep 3" "keyup d" "keyup w" "key F11" "sleep 1" \
