@@ -10,6 +10,11 @@
 
 #include <cstdio>
 
+Renderer::Renderer(const RenderState& state) : state(state)
+{
+    SetWindowSize(1536, 864);
+}
+
 void Renderer::PrintDriver()
 {
     std::printf("\nOpenGL loaded\n");
@@ -41,8 +46,7 @@ void Renderer::SetWindowSize(int width, int height)
 {
     this->width = width;
     this->height = height;
-    aspect = static_cast<float>(width) / static_cast<float>(height);
-    projection = Perspective(aspect);
+    projection = Perspective(static_cast<float>(width) / static_cast<float>(height));
 }
 
 void Renderer::EnableDepthTest()
