@@ -8,6 +8,8 @@
 #include "support/RecordingGL.h"
 #include "support/ScriptedPlatform.h"
 #include "world/Map.h"
+#include "world/SolidGrid.h"
+#include "world/ViewCulling.h"
 
 #include <benchmark/benchmark.h>
 
@@ -73,8 +75,66 @@ void PlayerUpdate(benchmark::State& state)
     state.counters["objects"] = static_cast<double>(bench->game.GetMap()->objects.size());
 }
 
+// The sight step of one frame: the seen cells from the player's view, then every object's place
+// checked against them, as the frame pass does it.
+void Visibility(benchmark::State& state)
+{
+    chdir(MAZE_DATA_DIR);
+    static std::unique_ptr<BenchGame> bench;
+    bench = std::make_unique<BenchGame>(MapFile(static_cast<int>(state.range(0))));
+    Map& map = *bench->game.GetMap();
+    Camera& camera = bench->game.GetCamera();
+    ViewCulling culling(map);
+    const glm::vec3 eye = camera.eye->WorldPosition();
+    const glm::vec3 target = camera.target->WorldPosition();
+    const glm::mat4 view = LookAt(eye, target, camera.up->WorldPosition() - eye);
+    const glm::mat4 projection = Perspective(1536.0f / 864.0f);
+    size_t shown = 0;
+    for (auto _ : state) {
+        culling.BeginFrame(eye, target, view, projection);
+        shown = 0;
+        for (size_t i = 0; i < map.objects.size(); ++i) {
+            shown += culling.MayShow(i, *map.objects[i]) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(shown);
+    }
+    state.counters["objects"] = static_cast<double>(map.objects.size());
+    state.counters["shown"] = static_cast<double>(shown);
+    state.counters["cells seen"] = static_cast<double>(culling.Visibility().SeenCells().size());
+}
+
+// The player's solid check at the spawn: the grid's answer against a scan of the whole list, the way
+// the check was made before the grid.
+void SolidCheck(benchmark::State& state)
+{
+    chdir(MAZE_DATA_DIR);
+    static std::unique_ptr<BenchGame> bench;
+    bench = std::make_unique<BenchGame>(MapFile(static_cast<int>(state.range(0))));
+    const Map& map = *bench->game.GetMap();
+    const Player& player = bench->game.GetPlayer();
+    const SolidGrid grid(map.objects);
+    const bool useGrid = state.range(1) != 0;
+    for (auto _ : state) {
+        bool hit = false;
+        if (useGrid) {
+            hit = grid.AnyOverlap(player);
+        } else {
+            for (const GameObject* object : map.objects) {
+                if (object->IsSolid() && player.Intersects(*object)) {
+                    hit = true;
+                    break;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(hit);
+    }
+    state.SetLabel(useGrid ? "grid" : "full scan");
+}
+
 } // namespace
 
 // 0 stands for the default maze, map2.txt; other arguments are generated square mazes of that size.
-BENCHMARK(FramePass)->Arg(0)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PlayerUpdate)->Arg(0)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FramePass)->Arg(0)->Arg(129)->Arg(257)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlayerUpdate)->Arg(0)->Arg(129)->Arg(257)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Visibility)->Arg(0)->Arg(129)->Arg(257)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SolidCheck)->ArgsProduct({{0, 129, 257}, {0, 1}})->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/CommandLine.h"
+#include "app/FrameLog.h"
 #include "core/Fatal.h"
 #include "core/Format.h"
 #include "app/Game.h"
@@ -50,6 +51,7 @@ SDL_Window* OpenWindow(const CommandLine& options, int& windowWidth, int& window
 void RunLoop(SDL_Window* window, Game& game)
 {
     LoopState state;
+    FrameLog frameLog;
     while (true) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -59,6 +61,7 @@ void RunLoop(SDL_Window* window, Game& game)
         game.GetRenderer().ClearFrame();
         game.FramePass();
         SDL_GL_SwapWindow(window);
+        frameLog.FrameShown();
         if (state.quitRequested) {
             return;
         }

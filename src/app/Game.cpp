@@ -28,6 +28,16 @@ void Game::SetUp(const std::string& mapFile, int windowWidth, int windowHeight)
     renderer.SetUpBuffers(registry.LoadedModels(), registry.TotalVertexCount(), "textured-Vertex.glsl",
                           "textured-Fragment.glsl");
     renderer.SetWindowSize(windowWidth, windowHeight);
+    SetDrawMode(DrawModeFromEnvironment());
+}
+
+void Game::SetDrawMode(DrawMode mode)
+{
+    if (mode == DrawMode::All) {
+        culling.reset();
+    } else {
+        culling.emplace(*map, mode);
+    }
 }
 
 void Game::HandleEvent(const SDL_Event& event)
@@ -87,10 +97,20 @@ void Game::FramePass()
     renderer.BindFrameResources();
     // The player is the last entry, so it updates a second time, after the view went up. Each object
     // is drawn right after its own update, so a win ends the frame before the goal is drawn.
+    // Drawing only what can be seen, every object's logic still runs in list order; only the draws of
+    // what cannot be seen are dropped.
     const size_t count = map->objects.size();
-    for (size_t i = 0; i < count; ++i) {
-        UpdateAndDraw(*map->objects[i], renderer);
+    if (!culling) {
+        for (size_t i = 0; i < count; ++i) {
+            UpdateAndDraw(*map->objects[i], renderer);
+        }
+        return;
     }
+    culling->BeginFrame(*camera, renderer.Projection());
+    for (size_t i = 0; i < count; ++i) {
+        culling->UpdateAndDraw(i, *map->objects[i], renderer);
+    }
+    culling->EndFrame(renderer);
 }
 
 void Game::ReleaseGL()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FrameCulling.h"
 #include "world/Player.h"
 #include "render/ModelRegistry.h"
 #include "render/Renderer.h"
@@ -32,6 +33,11 @@ public:
     // Second teardown point: the player, then the camera, then the level.
     void Destroy();
 
+    // Chooses how later frames draw (set-up takes it from the environment).
+    void SetDrawMode(DrawMode mode);
+    // The frame pass's culling, or null while everything is drawn.
+    const FrameCulling* GetCulling() const { return culling ? &*culling : nullptr; }
+
     Map* GetMap() const { return map.get(); }
     Player& GetPlayer() { return *player; }
     Camera& GetCamera() { return *camera; }
@@ -49,4 +55,5 @@ private:
     std::unique_ptr<Map> map;
     std::optional<Camera> camera;
     std::optional<Player> player;
+    std::optional<FrameCulling> culling;  // unset while every object draws
 };

@@ -44,6 +44,8 @@ void Renderer::SetUpBuffers(const std::vector<Model*>& models, int totalVertexCo
 // The size is fixed after start-up, so the projection is computed once here, never per frame.
 void Renderer::SetWindowSize(int width, int height)
 {
+    this->width = width;
+    this->height = height;
     projection = Perspective(static_cast<float>(width) / static_cast<float>(height));
 }
 
@@ -100,4 +102,12 @@ void Renderer::Release()
     glDeleteProgram(state.shaderProgram);
     glDeleteBuffers(1, &state.vertexBuffer);
     glDeleteVertexArrays(1, &state.vertexArray);
+}
+
+std::vector<unsigned char> Renderer::ReadFrame() const
+{
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
 }

@@ -44,13 +44,19 @@ public:
     void BindFrameResources();
     // Uploads one object's matrix, texture choice and (untextured) colour, then draws its model's range.
     void Draw(const DrawRequest& request);
+    // The pixels of the frame being drawn (the back buffer) over the drawing area, RGBA, bottom row first.
+    std::vector<unsigned char> ReadFrame() const;
 
     // Deletes the program, the buffer and the vertex array, while the context lives.
     void Release();
 
     const RenderState& State() const { return state; }
+    // The fixed projection UploadProjection sends.
+    const glm::mat4& Projection() const { return projection; }
 
 private:
     RenderState state;
+    int width = 1536;  // the drawing area, for reading frames back
+    int height = 864;
     glm::mat4 projection;
 };

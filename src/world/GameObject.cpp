@@ -13,18 +13,27 @@
 
 namespace {
 
-// The position of every vertex the model really holds: a count larger than its data is not trusted.
-std::vector<glm::vec4> ModelPoints(const Model& model)
+// The smallest and largest x, y and z over every vertex the model really holds (a count larger than its
+// data is not trusted). Built while the node is at identity, the box of these two corners is the box of
+// all the vertices, without carrying every vertex through the transform: levels hold many thousands of
+// objects.
+std::vector<glm::vec4> ModelCorners(const Model& model)
 {
     const size_t available = model.vertexData.size() / floatsPerVertex;
     const size_t count = std::min(available, static_cast<size_t>(std::max(model.vertexCount, 0)));
-    std::vector<glm::vec4> points;
-    points.reserve(count);
-    for (size_t vertex = 0; vertex < count; ++vertex) {
-        const float* position = &model.vertexData[vertex * floatsPerVertex];
-        points.emplace_back(position[0], position[1], position[2], 1.0f);
+    if (count == 0) {
+        return {};
     }
-    return points;
+    glm::vec4 low(model.vertexData[0], model.vertexData[1], model.vertexData[2], 1.0f);
+    glm::vec4 high = low;
+    for (size_t vertex = 1; vertex < count; ++vertex) {
+        const float* position = &model.vertexData[vertex * floatsPerVertex];
+        for (int axis = 0; axis < 3; ++axis) {
+            low[axis] = std::min(low[axis], position[axis]);
+            high[axis] = std::max(high[axis], position[axis]);
+        }
+    }
+    return {low, high};
 }
 
 } // namespace
@@ -42,7 +51,7 @@ GameObject::GameObject(Model* model, Map* map) : GameObject()
     textureIndex = -1;
     color = glm::vec3(1.0f, 0.0f, 1.0f);
     if (model != nullptr) {
-        UpdateBoundingBox(ModelPoints(*model));
+        UpdateBoundingBox(ModelCorners(*model));
     }
 }
 

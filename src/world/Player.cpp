@@ -6,6 +6,7 @@
 #include "world/BoundingBox.h"
 #include "world/Key.h"
 #include "world/Map.h"
+#include "world/SolidGrid.h"
 
 #include <glm/geometric.hpp>
 
@@ -133,21 +134,21 @@ void Player::MoveEye(float sign)
     camera->eye->Translate(move);
 }
 
-// Takes the whole move back at the first solid object the player's box overlaps.
+// Takes the whole move back when the player's box overlaps any solid object of the level.
 void Player::CheckSolids()
 {
-    for (GameObject* object : map->objects) {
-        if (!object->IsSolid() || !Intersects(*object)) {
-            continue;
-        }
-        MoveEye(-1.0f);
-        RebuildBoundingBox();
-        strafeSpeed = 0.0f;
-        forwardSpeed = 0.0f;
-        blocked = true;
+    if (solidGrid == nullptr || solidGrid->BuiltFrom() != map->objects.size()) {
+        solidGrid = std::make_unique<SolidGrid>(map->objects);
+    }
+    if (!solidGrid->AnyOverlap(*this)) {
+        blocked = false;
         return;
     }
-    blocked = false;
+    MoveEye(-1.0f);
+    RebuildBoundingBox();
+    strafeSpeed = 0.0f;
+    forwardSpeed = 0.0f;
+    blocked = true;
 }
 
 // Takes the first key the player touches, unless a key is carried or that key was dropped too recently.

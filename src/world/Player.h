@@ -5,11 +5,13 @@
 
 #include <glm/vec4.hpp>
 
+#include <memory>
 #include <vector>
 
 class Key;
 class Map;
 class Platform;
+class SolidGrid;
 
 // The first-person controller: an undrawn object hung under the camera's eye, moved by the keyboard,
 // pulled down by gravity and stopped whole by solid objects. Every amount is per call of Update.
@@ -53,4 +55,7 @@ private:
     void MoveEye(float sign);
     void CheckSolids();
     void PickUpKey();
+
+    // The level's solid objects by cell, built at the first check once the level is complete.
+    std::unique_ptr<SolidGrid> solidGrid;
 };

@@ -124,8 +124,8 @@ void ExpectWalkable(const MapReport& report)
         const int a = plan.route[i - 1];
         const int b = plan.route[i];
         EXPECT_EQ(std::abs(layout.Column(a) - layout.Column(b)) + std::abs(layout.Row(a) - layout.Row(b)), 1);
-        EXPECT_NE(layout.Kind(b), CellKind::Wall);
-        if (layout.Kind(b) == CellKind::Door) {
+        EXPECT_NE(layout.Kind(b), WalkCell::Wall);
+        if (layout.Kind(b) == WalkCell::Door) {
             const bool opens = std::any_of(plan.actions.begin(), plan.actions.end(), [&](const PlanAction& action) {
                 return action.kind == PlanAction::Kind::Open && action.cell == b;
             });

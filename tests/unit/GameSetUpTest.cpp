@@ -64,6 +64,7 @@ TEST(GameSetUp, MapWithoutGoalStopsWithTheGoalMessage)
 TEST(FramePass, BindsOnceThenUpdatesEveryObjectInOrder)
 {
     GameHarness game(smallMaze);
+    game.game.SetDrawMode(DrawMode::All);
     RecordingGL::Clear();
     game.Frame();
     const std::vector<GLCall>& calls = RecordingGL::Calls();
@@ -85,7 +86,7 @@ TEST(FramePass, BindsOnceThenUpdatesEveryObjectInOrder)
     const std::vector<GLCall> textures = RecordingGL::CallsNamed("glBindTexture");
     EXPECT_EQ(textures[0].args[1], game.game.GetRenderer().State().wallTexture);
     EXPECT_EQ(textures[1].args[1], game.game.GetRenderer().State().floorTexture);
-    // Every level object draws once; the player, last in the list, draws nothing.
+    // Drawing everything, every level object draws once; the player, last in the list, draws nothing.
     EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), game.map().objects.size() - 1);
 }
 

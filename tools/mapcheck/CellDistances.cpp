@@ -22,9 +22,9 @@ CellDistances::CellDistances(const MapLayout& layout, const IndexSet& opened, co
         const int cell = queue[head];
         for (int i = 0, n = layout.Neighbours(cell, next); i < n; ++i) {
             const int other = next[static_cast<size_t>(i)];
-            const CellKind kind = layout.Kind(other);
+            const WalkCell kind = layout.Kind(other);
             const bool walkable =
-                kind == CellKind::Open || (kind == CellKind::Door && opened.Has(layout.DoorAt(other)));
+                kind == WalkCell::Open || (kind == WalkCell::Door && opened.Has(layout.DoorAt(other)));
             if (walkable && distance[static_cast<size_t>(other)] == unreachable) {
                 distance[static_cast<size_t>(other)] = distance[static_cast<size_t>(cell)] + 1;
                 previous[static_cast<size_t>(other)] = cell;

@@ -306,7 +306,7 @@ std::vector<int> DoorSearch::GoalDistances() const
         queue.pop_front();
         for (int i = 0, n = layout.Neighbours(cell, next); i < n; ++i) {
             const size_t other = static_cast<size_t>(next[static_cast<size_t>(i)]);
-            if (layout.Kind(static_cast<int>(other)) != CellKind::Wall && distance[other] == INT_MAX) {
+            if (layout.Kind(static_cast<int>(other)) != WalkCell::Wall && distance[other] == INT_MAX) {
                 distance[other] = distance[static_cast<size_t>(cell)] + 1;
                 queue.push_back(static_cast<int>(other));
             }

@@ -9,7 +9,7 @@ int LetterIndex(char letter)
 
 MapLayout::MapLayout(const MapGrid& grid)
     : width(grid.width), height(grid.height), characters(static_cast<size_t>(CellCount()), ' '),
-      kinds(static_cast<size_t>(CellCount()), CellKind::Open), doorAt(static_cast<size_t>(CellCount()), -1),
+      kinds(static_cast<size_t>(CellCount()), WalkCell::Open), doorAt(static_cast<size_t>(CellCount()), -1),
       keyAt(static_cast<size_t>(CellCount()), -1)
 {
     // The game's own cell order and character table, so every list is in the game's order.
@@ -21,10 +21,10 @@ void MapLayout::AddCell(int cell, char character)
     characters[static_cast<size_t>(cell)] = character;
     switch (ClassifyCell(character)) {
     case MapPiece::Wall:
-        kinds[static_cast<size_t>(cell)] = CellKind::Wall;
+        kinds[static_cast<size_t>(cell)] = WalkCell::Wall;
         break;
     case MapPiece::Door:
-        kinds[static_cast<size_t>(cell)] = CellKind::Door;
+        kinds[static_cast<size_t>(cell)] = WalkCell::Door;
         doorAt[static_cast<size_t>(cell)] = static_cast<int>(doors.size());
         doors.push_back({cell, character});
         break;

@@ -7,7 +7,7 @@
 #include <vector>
 
 // What a cell is to a walking player.
-enum class CellKind : unsigned char {
+enum class WalkCell : unsigned char {
     Wall,  // a wall block: always stops the player
     Door,  // stops the player until opened
     Open,  // floor, key, spawn, goal, an unrecognised cell, or the space outside the grid
@@ -48,7 +48,7 @@ public:
     bool OnGrid(int cell) const;
     // The map character of a cell; ' ' for the outer ring.
     char Character(int cell) const { return characters[static_cast<size_t>(cell)]; }
-    CellKind Kind(int cell) const { return kinds[static_cast<size_t>(cell)]; }
+    WalkCell Kind(int cell) const { return kinds[static_cast<size_t>(cell)]; }
     // The index in Doors() / Keys() of the door or key in a cell, or -1.
     int DoorAt(int cell) const { return doorAt[static_cast<size_t>(cell)]; }
     int KeyAt(int cell) const { return keyAt[static_cast<size_t>(cell)]; }
@@ -75,7 +75,7 @@ private:
     int width;
     int height;
     std::vector<char> characters;
-    std::vector<CellKind> kinds;
+    std::vector<WalkCell> kinds;
     std::vector<int> doorAt;
     std::vector<int> keyAt;
     std::vector<LetteredItem> doors;

@@ -42,7 +42,7 @@ void CheckOuterWall(const MapLayout& layout, std::vector<std::string>& problems)
         for (int column = 0; column < layout.Width(); ++column) {
             const bool border = row == 0 || column == 0 || row == layout.Height() - 1 || column == layout.Width() - 1;
             const int cell = layout.CellAt(column, row);
-            if (border && layout.Kind(cell) != CellKind::Wall) {
+            if (border && layout.Kind(cell) != WalkCell::Wall) {
                 problems.push_back("gap in the outer wall at " + layout.Where(cell) +
                                    ": the player can walk off the grid there");
             }
@@ -94,7 +94,7 @@ void CheckLetters(const MapLayout& layout, std::vector<std::string>& problems)
 // Doors that do not sit between two walls: the door's knot may leave room to slip past it.
 void CheckDoorWalls(const MapLayout& layout, std::vector<std::string>& problems)
 {
-    auto isWall = [&](int cell) { return layout.Kind(cell) == CellKind::Wall; };
+    auto isWall = [&](int cell) { return layout.Kind(cell) == WalkCell::Wall; };
     for (const LetteredItem& door : layout.Doors()) {
         const int width = layout.PaddedWidth();
         const bool across = isWall(door.cell - 1) && isWall(door.cell + 1);

@@ -45,7 +45,7 @@ std::vector<int> PlanSearch::StandingCells(const CellDistances& here, int door) 
         if (here.To(cell) != CellDistances::unreachable) {
             stand.push_back(cell);
         } else {
-            leadsOn = leadsOn || layout.Kind(cell) != CellKind::Wall;
+            leadsOn = leadsOn || layout.Kind(cell) != WalkCell::Wall;
         }
     }
     return leadsOn ? stand : std::vector<int>{};

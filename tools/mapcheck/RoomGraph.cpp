@@ -25,7 +25,7 @@ void RoomGraph::FindRooms(const MapLayout& layout)
     std::vector<int> stack;
     std::array<int, 4> next{};
     for (int start = 0; start < layout.CellCount(); ++start) {
-        if (layout.Kind(start) != CellKind::Open || roomOf[static_cast<size_t>(start)] >= 0) {
+        if (layout.Kind(start) != WalkCell::Open || roomOf[static_cast<size_t>(start)] >= 0) {
             continue;
         }
         const int room = roomCount++;
@@ -38,7 +38,7 @@ void RoomGraph::FindRooms(const MapLayout& layout)
             ++roomCells.back();
             for (int i = 0, n = layout.Neighbours(cell, next); i < n; ++i) {
                 const int other = next[static_cast<size_t>(i)];
-                if (layout.Kind(other) == CellKind::Open && roomOf[static_cast<size_t>(other)] < 0) {
+                if (layout.Kind(other) == WalkCell::Open && roomOf[static_cast<size_t>(other)] < 0) {
                     roomOf[static_cast<size_t>(other)] = room;
                     stack.push_back(other);
                 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "render/DrawRequest.h"
+#include "world/ViewCulling.h"
+
+#include <glm/mat4x4.hpp>
+
+#include <cstddef>
+#include <vector>
+
+class Camera;
+class GameObject;
+class Map;
+class Renderer;
+
+// How the frame pass draws: only what can be seen (the default), everything (MAZE_DRAW_ALL=1), or both
+// ways compared byte for byte every frame, showing the culled frame (MAZE_CULL_CHECK=1, for the tests).
+enum class DrawMode { Seen, All, Check };
+
+// The mode the environment asks for.
+DrawMode DrawModeFromEnvironment();
+
+// The frame pass's share of drawing only what can be seen: every object's logic still runs, in list
+// order; only the draws of objects that cannot be seen are dropped.
+class FrameCulling {
+public:
+    FrameCulling(const Map& map, DrawMode mode);
+
+    // Works out what the camera sees this frame through `projection`.
+    void BeginFrame(const Camera& camera, const glm::mat4& projection);
+    // One object's share of the frame pass: its update, then its draw if it is drawn and may show.
+    void UpdateAndDraw(size_t index, GameObject& object, Renderer& renderer);
+    // In check mode draws the frame with everything, reads it back, draws it culled, and compares.
+    void EndFrame(Renderer& renderer);
+
+    DrawMode Mode() const { return mode; }
+    // Objects that were to draw this frame, and how many of them did (or would, in check mode).
+    size_t Asked() const { return asked; }
+    size_t Drawn() const { return drawn; }
+    // The list indices drawn this frame, in order.
+    const std::vector<size_t>& DrawnIndices() const { return drawnIndices; }
+    const ViewCulling& Culling() const { return culling; }
+
+private:
+    ViewCulling culling;
+    DrawMode mode;
+    size_t asked = 0;
+    size_t drawn = 0;
+    std::vector<size_t> drawnIndices;
+    std::vector<std::pair<DrawRequest, bool>> kept;  // check mode: every request, and whether it may show
+    long long frame = 0;
+};

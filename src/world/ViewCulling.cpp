@@ -1,0 +1,181 @@
+#include "world/ViewCulling.h"
+
+#include "world/Player.h"
+#include "render/Model.h"
+#include "scene/Transformable.h"
+#include "world/Goal.h"
+#include "world/Map.h"
+#include "world/Spawn.h"
+#include "world/Wall.h"
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+namespace {
+
+// The slab walls and tiles fill: floor tiles from -1, ceiling tiles up to 2.3.
+constexpr float slabBottom = -1.0f;
+constexpr float slabTop = 2.3f;
+// Walls hide everything behind them only from an eye between floor and wall top.
+constexpr float wallBottom = 0.0f;
+constexpr float wallTop = 1.3f;
+// Boxes that only touch a cell's side do not stand in it; a little slack for rounding elsewhere.
+constexpr float touchMargin = 1e-4f;
+// The view is widened by this share, and the frustum test by this slack, against rounding.
+constexpr double widthMargin = 1e-4;
+constexpr float clipSlack = 1e-4f;
+
+// Pieces the game never moves: their place is worked out once.
+bool NeverMoves(const GameObject& object)
+{
+    const std::type_info& type = typeid(object);
+    return type == typeid(Wall) || type == typeid(Spawn) || type == typeid(Goal);
+}
+
+// The first and last cell an extent stands in, ignoring a touch at either end.
+void CellSpan(float low, float high, int& first, int& last)
+{
+    if (high - low <= 2 * touchMargin) {
+        first = last = static_cast<int>(std::floor((low + high) / 2));
+        return;
+    }
+    first = static_cast<int>(std::floor(low + touchMargin));
+    last = static_cast<int>(std::floor(high - touchMargin));
+}
+
+} // namespace
+
+ViewCulling::ViewCulling(const Map& map) : map(map), grid(CellGridOfLevel(map))
+{
+    places.resize(map.objects.size());
+    fixed.resize(map.objects.size());
+    for (size_t index = 0; index < map.objects.size(); ++index) {
+        fixed[index] = NeverMoves(*map.objects[index]) ? 1 : 0;
+    }
+}
+
+void ViewCulling::BeginFrame(const glm::vec3& eye, const glm::vec3& target, const glm::mat4& view,
+                             const glm::mat4& projection)
+{
+    viewProjection = projection * view;
+    const glm::vec3 ahead = target - eye;
+    const float horizontal = std::hypot(ahead.x, ahead.y);
+    const bool level = horizontal > 0.0f && std::fabs(ahead.z) <= 1e-6f * horizontal;
+    const bool inBand = eye.z > wallBottom && eye.z < wallTop;
+    const int column = static_cast<int>(std::floor(eye.x));
+    const int row = static_cast<int>(std::floor(eye.y));
+    seesEverything = !level || !inBand || projection[0][0] <= 0.0f || !std::isfinite(eye.x + eye.y) ||
+                     grid.At(column, row) == CellKind::Wall;
+    if (seesEverything) {
+        return;
+    }
+    const double halfWidth = 1.0 / projection[0][0];
+    const ViewWedge wedge{{eye.x, eye.y}, {ahead.x / horizontal, ahead.y / horizontal}, halfWidth * (1.0 + widthMargin) + widthMargin};
+    visibility.Compute(grid, wedge);
+}
+
+bool ViewCulling::MayShow(size_t index, const GameObject& object)
+{
+    if (seesEverything || object.model == nullptr || index >= places.size()) {
+        return true;  // a piece without a model must still reach its draw and end the process there
+    }
+    if (map.player != nullptr && map.player->carriedKey == static_cast<const void*>(&object)) {
+        return true;
+    }
+    Place& place = places[index];
+    if (!place.known || !fixed[index]) {
+        place = PlaceOf(object);
+    }
+    if (place.free) {
+        return InFrustum(place.low, place.high);
+    }
+    for (int row = place.firstRow; row <= place.lastRow; ++row) {
+        for (int column = place.firstColumn; column <= place.lastColumn; ++column) {
+            if (visibility.IsSeen(column, row)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+ViewCulling::Place ViewCulling::PlaceOf(const GameObject& object)
+{
+    const auto& [modelLow, modelHigh] = ModelBox(*object.model);
+    const glm::mat4& world = object.transform->worldTransform;
+    // The box's centre carried through the transform, and how far each axis of the turned, scaled box
+    // reaches along the world's axes.
+    const glm::vec3 half = (modelHigh - modelLow) * 0.5f;
+    const glm::vec3 centre(world * glm::vec4((modelLow + modelHigh) * 0.5f, 1.0f));
+    glm::vec3 reach(0.0f);
+    for (int axis = 0; axis < 3; ++axis) {
+        reach += glm::abs(glm::vec3(world[axis])) * half[axis];
+    }
+    const glm::vec3 low = centre - reach;
+    const glm::vec3 high = centre + reach;
+    Place place;
+    place.known = true;
+    place.low = low;
+    place.high = high;
+    const bool inSlab = low.z >= slabBottom - touchMargin && high.z <= slabTop + touchMargin;
+    const bool inGrid = low.x >= 0.0f && low.y >= 0.0f && high.x <= static_cast<float>(grid.width) &&
+                        high.y <= static_cast<float>(grid.height);
+    place.free = !(inSlab && inGrid);  // also true for a box that is not finite
+    if (!place.free) {
+        CellSpan(low.x, high.x, place.firstColumn, place.lastColumn);
+        CellSpan(low.y, high.y, place.firstRow, place.lastRow);
+    }
+    return place;
+}
+
+const std::pair<glm::vec3, glm::vec3>& ViewCulling::ModelBox(const Model& model)
+{
+    auto found = modelBoxes.find(&model);
+    if (found != modelBoxes.end()) {
+        return found->second;
+    }
+    constexpr size_t floatsPerVertex = 8;
+    const size_t available = model.vertexData.size() / floatsPerVertex;
+    const size_t count = std::min(available, static_cast<size_t>(std::max(model.vertexCount, 0)));
+    glm::vec3 low(INFINITY), high(-INFINITY);
+    for (size_t vertex = 0; vertex < count; ++vertex) {
+        const glm::vec3 position(model.vertexData[vertex * floatsPerVertex], model.vertexData[vertex * floatsPerVertex + 1],
+                                 model.vertexData[vertex * floatsPerVertex + 2]);
+        low = glm::min(low, position);
+        high = glm::max(high, position);
+    }
+    if (count == 0) {
+        low = high = glm::vec3(0.0f);
+    }
+    return modelBoxes.emplace(&model, std::make_pair(low, high)).first->second;
+}
+
+bool ViewCulling::InFrustum(const glm::vec3& low, const glm::vec3& high) const
+{
+    glm::vec4 clip[8];
+    for (int corner = 0; corner < 8; ++corner) {
+        clip[corner] = viewProjection * glm::vec4(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                                                  corner & 4 ? high.z : low.z, 1.0f);
+    }
+    // Outside when every corner lies beyond the same one of the six clip planes.
+    for (int axis = 0; axis < 3; ++axis) {
+        for (float side : {-1.0f, 1.0f}) {
+            bool allOutside = true;
+            for (const glm::vec4& point : clip) {
+                const float slack = clipSlack * (std::fabs(point.w) + 1.0f);
+                if (!(side * point[axis] > point.w + slack)) {
+                    allOutside = false;
+                    break;
+                }
+            }
+            if (allOutside) {
+                return false;
+            }
+        }
+    }
+    return true;
+}

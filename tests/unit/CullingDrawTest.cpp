@@ -1,0 +1,226 @@
+// Which objects the frame pass draws when it draws only what can be seen, through the recording GL: every
+// object a ray from the eye meets before a wall or tile draws; objects behind walls or the eye do not;
+// and every object's logic still runs, drawn or not.
+
+#include "support/GameHarness.h"
+#include "support/RecordingGL.h"
+
+#include "render/Model.h"
+#include "scene/Transformable.h"
+#include "world/Door.h"
+#include "world/Key.h"
+#include "world/Map.h"
+#include "world/Wall.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <typeinfo>
+
+namespace {
+
+// An object's box in the world: its model's box carried through its world transform.
+std::pair<glm::vec3, glm::vec3> WorldBox(const GameObject& object)
+{
+    glm::vec3 low(INFINITY), high(-INFINITY);
+    const std::vector<float>& data = object.model->vertexData;
+    for (int vertex = 0; vertex < object.model->vertexCount; ++vertex) {
+        const glm::vec3 local(data[vertex * 8], data[vertex * 8 + 1], data[vertex * 8 + 2]);
+        const glm::vec3 world(object.transform->worldTransform * glm::vec4(local, 1.0f));
+        low = glm::min(low, world);
+        high = glm::max(high, world);
+    }
+    return {low, high};
+}
+
+// Distance along the ray to the box, or infinity when it misses.
+float HitDistance(const glm::vec3& from, const glm::vec3& direction, const std::pair<glm::vec3, glm::vec3>& box)
+{
+    float near = 0.0f, far = INFINITY;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float inverse = 1.0f / direction[axis];
+        float t0 = (box.first[axis] - from[axis]) * inverse;
+        float t1 = (box.second[axis] - from[axis]) * inverse;
+        if (t0 > t1) std::swap(t0, t1);
+        near = std::max(near, t0);
+        far = std::min(far, t1);
+        if (near > far) return INFINITY;
+    }
+    return near;
+}
+
+// The list indices of objects some ray through a grid of screen points meets before the first wall
+// or tile: walls and tiles are opaque boxes; doors, keys, the spawn and the goal are not.
+std::set<size_t> MetByRays(GameHarness& game)
+{
+    const Map& map = game.map();
+    std::vector<std::pair<glm::vec3, glm::vec3>> boxes(map.objects.size());
+    for (size_t i = 0; i < map.objects.size(); ++i) {
+        if (map.objects[i]->model != nullptr) boxes[i] = WorldBox(*map.objects[i]);
+    }
+    const glm::vec3 eye = game.Eye();
+    const glm::vec3 forward = glm::normalize(game.camera().target->WorldPosition() - eye);
+    const glm::vec3 right = glm::normalize(glm::cross(forward, glm::vec3(0, 0, 1)));
+    const glm::vec3 up = glm::cross(right, forward);
+    const float h = std::tan(0.785f);
+    const float aspect = 1536.0f / 864.0f;
+    std::set<size_t> met;
+    for (int px = 0; px < 192; ++px) {
+        for (int py = 0; py < 108; ++py) {
+            const float x = (2.0f * (px + 0.5f) / 192.0f - 1.0f) * aspect * h;
+            const float y = (2.0f * (py + 0.5f) / 108.0f - 1.0f) * h;
+            const glm::vec3 direction = glm::normalize(forward + right * x + up * y);
+            float opaque = INFINITY;
+            size_t opaqueIndex = map.objects.size();
+            for (size_t i = 0; i < map.objects.size(); ++i) {
+                if (map.objects[i]->model == nullptr || typeid(*map.objects[i]) != typeid(Wall)) continue;
+                const float t = HitDistance(eye, direction, boxes[i]);
+                if (t < opaque) {
+                    opaque = t;
+                    opaqueIndex = i;
+                }
+            }
+            if (opaqueIndex < map.objects.size()) met.insert(opaqueIndex);
+            for (size_t i = 0; i < map.objects.size(); ++i) {
+                if (map.objects[i]->model == nullptr || typeid(*map.objects[i]) == typeid(Wall)) continue;
+                if (HitDistance(eye, direction, boxes[i]) < opaque) met.insert(i);
+            }
+        }
+    }
+    return met;
+}
+
+// Places the eye at (x, y) at standing height, looking along `angle` (radians from +x towards +y).
+void Stand(GameHarness& game, float x, float y, float angle)
+{
+    game.camera().eye->SetPosition(glm::vec3(x, y, 0.5f));
+    game.camera().target->SetPosition(glm::vec3(3.0f * std::cos(angle), 3.0f * std::sin(angle), 0.0f));
+}
+
+std::set<size_t> Drawn(GameHarness& game)
+{
+    const std::vector<size_t>& drawn = game.game.GetCulling()->DrawnIndices();
+    return std::set<size_t>(drawn.begin(), drawn.end());
+}
+
+// The list indices of the objects standing in cell (column, row).
+std::set<size_t> InCell(GameHarness& game, int column, int row)
+{
+    std::set<size_t> found;
+    for (size_t i = 0; i < game.map().objects.size(); ++i) {
+        const glm::vec3 at = game.map().objects[i]->transform->WorldPosition();
+        if (game.map().objects[i]->model != nullptr && std::floor(at.x) == column && std::floor(at.y) == row) {
+            found.insert(i);
+        }
+    }
+    return found;
+}
+
+struct ViewCase {
+    const char* name;
+    const char* map;
+    float x, y, angle;
+    std::vector<std::pair<int, int>> hiddenCells;  // cells none of whose objects may draw
+};
+
+const char* const rooms =
+    "9 5\n"
+    "WWWWWWWWW\n"
+    "WS0aW0b0W\n"
+    "W000W000W\n"
+    "W00AW0BGW\n"
+    "WWWWWWWWW\n";
+
+const char* const holes =
+    "9 3\n"
+    "WWWWWWWWW\n"
+    "WS0 W0aGW\n"
+    "WWWWWWWWW\n";
+
+const char* const openEdges =
+    "6 3\n"
+    "000000\n"
+    "0S0a0G\n"
+    "000000\n";
+
+} // namespace
+
+class CulledDraws : public ::testing::TestWithParam<ViewCase> {};
+
+TEST_P(CulledDraws, DrawEverythingRaysMeetAndNothingHidden)
+{
+    const ViewCase& c = GetParam();
+    GameHarness game(c.map);
+    Stand(game, c.x, c.y, c.angle);
+    game.Frame();
+    Stand(game, c.x, c.y, c.angle);  // the player's own update may have nudged nothing, but be sure
+    RecordingGL::Clear();
+    game.Frame();
+    const std::set<size_t> drawn = Drawn(game);
+    EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), drawn.size());
+    for (size_t index : MetByRays(game)) {
+        EXPECT_TRUE(drawn.count(index)) << c.name << ": object " << index << " is in view but was not drawn";
+    }
+    for (const auto& [column, row] : c.hiddenCells) {
+        for (size_t index : InCell(game, column, row)) {
+            EXPECT_FALSE(drawn.count(index)) << c.name << ": object " << index << " in hidden cell " << column
+                                             << "," << row << " was drawn";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, CulledDraws,
+    ::testing::Values(
+        // The room behind the middle wall, and the cells behind the eye, are hidden.
+        ViewCase{"room east", rooms, 1.5f, 2.5f, 0.0f, {{5, 1}, {6, 1}, {7, 3}, {6, 3}, {0, 2}}},
+        ViewCase{"room corner", rooms, 3.9f, 1.1f, 0.7f, {{5, 2}, {6, 2}, {7, 3}, {0, 1}}},
+        ViewCase{"room looking back", rooms, 2.5f, 3.5f, 3.3f, {{5, 1}, {6, 2}, {7, 3}, {4, 2}}},
+        ViewCase{"other room", rooms, 5.5f, 2.5f, 0.0f, {{1, 1}, {2, 2}, {3, 3}}},
+        // A hole in the floor shows what lies below the wall beyond.
+        ViewCase{"hole", holes, 1.5f, 1.5f, 0.0f, {{0, 1}}},
+        ViewCase{"open edge", openEdges, 0.5f, 1.5f, 0.0f, {}},
+        ViewCase{"outside the map", openEdges, -4.0f, 1.5f, 0.0f, {}}),
+    [](const ::testing::TestParamInfo<ViewCase>& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST(CulledDrawsLogic, ObjectsOutOfViewStillRunTheirLogic)
+{
+    GameHarness game(rooms);
+    Stand(game, 1.5f, 2.5f, M_PI);  // facing the west wall: both keys and the far door are out of view
+    Door& door = *game.map().doors.back();
+    door.opening = true;
+    Key& key = *game.map().keys.back();
+    const glm::mat4 keyBefore = key.transform->localTransform;
+    const std::set<size_t> hidden = InCell(game, 6, 3);
+    const auto& objects = game.map().objects;
+    const size_t doorIndex = std::find(objects.begin(), objects.end(), &door) - objects.begin();
+    for (int frame = 0; frame < 60; ++frame) {
+        const bool inItsCell = door.openProgress >= 0.005f;  // once gone it flies off, maybe into view
+        game.Frame();
+        for (size_t index : Drawn(game)) {
+            ASSERT_FALSE(hidden.count(index) && (index != doorIndex || inItsCell)) << "object " << index << " drew";
+        }
+    }
+    EXPECT_LT(door.openProgress, 0.005f);  // shrank every frame, unseen
+    EXPECT_NE(key.transform->localTransform, keyBefore);  // spun and bobbed, unseen
+}
+
+TEST(CulledDrawsLogic, TheCarriedKeyAlwaysDraws)
+{
+    GameHarness game(CorridorMap("Sa00G"));
+    game.player().carriedKey = game.map().keys.front();
+    game.map().keys.front()->holder = &game.player();
+    game.player().HoldKey();
+    game.Frame();
+    const auto& objects = game.map().objects;
+    const size_t keyIndex = std::find(objects.begin(), objects.end(), game.map().keys.front()) - objects.begin();
+    EXPECT_TRUE(Drawn(game).count(keyIndex));
+}
