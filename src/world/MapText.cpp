@@ -1,7 +1,6 @@
 #include "world/MapText.h"
 
-#include "app/Fatal.h"
-
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -60,12 +59,10 @@ MapReadResult ReadMapText(const std::string& text)
         result.error = "Map header must start with the width and the height as two whole numbers. Exiting...\n";
         return result;
     }
-    // A negative size could never be met by any row count or row length; say what is wrong at once.
-    if (width < 0 || height < 0) {
-        result.error = Format("Map had a negative width or height of %ldx%ld. Exiting...\n", width, height);
-        return result;
-    }
-    result.grid.width = static_cast<int>(width);
+    // A negative size takes the ordinary checks: no row can match a negative width, no count of rows a
+    // negative height. The grid keeps its promise of sizes that are not negative: an accepted map with a
+    // negative width has no rows, so its width is 0.
+    result.grid.width = static_cast<int>(std::max(width, 0L));
     result.grid.height = static_cast<int>(height);
 
     while (position < text.size()) {

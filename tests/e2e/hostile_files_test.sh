@@ -1,0 +1,38 @@
+# Files and machines no one here prepared: maps with a negative size meet the ordinary checks.
+source "$(dirname "$0")/lib.sh"
+
+# Runs the game in folder $1 with the remaining arguments; output in $WORK/out, status in $STATUS.
+run_in() {
+  local dir=$1
+  shift
+  (cd "$dir" && timeout 60 "$MAZE" -w 64x48 "$@") >"$WORK/out" 2>"$WORK/err"
+  STATUS=$?
+}
+
+# Checks that the last run ended with status $1 and printed $2 as its last line.
+expect_end() {
+  local status=$1 line=$2 what=$3
+  local last
+  last=$(tail -n 1 "$WORK/out")
+  if [ "$STATUS" = "$status" ] && [ "$last" = "$line" ]; then
+    pass "$what: '$line', status $status"
+  else
+    fail "$what: status $STATUS, last line '$last'"
+  fi
+}
+
+# Maps with a negative size: no row is -3 wide and no count of rows is -2.
+dir=$(make_workdir)
+printf -- '-3 2\nW0W\nWSW\n' >"$dir/negative-width.txt"
+printf -- '3 -2\nW0W\nWSW\n' >"$dir/negative-height.txt"
+printf -- '-3 0\n' >"$dir/negative-empty.txt"
+run_in "$dir" -m negative-width.txt
+expect_end 1 "Row 0 of map had incorrect width of 3" "a map of width -3"
+[ "$(head -n -1 "$WORK/out" | grep -c '^Row ')" = "1" ] && pass "its one row is echoed first" ||
+  fail "rows echoed: $(grep '^Row ' "$WORK/out")"
+run_in "$dir" -m negative-height.txt
+expect_end 1 "Map had incorrect height of 2" "a map of height -2"
+run_in "$dir" -m negative-empty.txt
+expect_end 1 "Can't get spawn position when we don't have a spawn..." "a map of width -3 without rows"
+
+finish
