@@ -77,7 +77,13 @@ void LoadTexture(GLuint& textureSlot, const char* fileName)
 
 SDL_Surface* ReadImage(const char* fileName)
 {
-    SDL_Surface* image = SDL_LoadBMP_RW(SDL_RWFromFile(fileName, "rb"), 1);
+    // Opened apart from the loading, so that a missing file is reported with SDL's own reason, which
+    // names the file, rather than the loader's complaint about the missing stream.
+    SDL_RWops* file = SDL_RWFromFile(fileName, "rb");
+    if (file == nullptr) {
+        FailWithSdlError();
+    }
+    SDL_Surface* image = SDL_LoadBMP_RW(file, 1);
     if (image == nullptr) {
         FailWithSdlError();
     }

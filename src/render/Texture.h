@@ -9,7 +9,7 @@
 void LoadTexture(GLuint& textureSlot, const char* fileName);
 
 // Loads a BMP file as 24-bit blue-green-red pixels, converting any other depth; the caller frees the
-// surface. A file SDL cannot load ends the process with SDL's reason.
+// surface. A file SDL cannot open or load ends the process with SDL's reason.
 SDL_Surface* ReadImage(const char* fileName);
 
 // Creates the texture in `textureSlot` from a surface and builds its mipmaps. The pixels are handed over

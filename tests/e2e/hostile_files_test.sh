@@ -1,4 +1,5 @@
-# Files and machines no one here prepared: maps with a negative size meet the ordinary checks.
+# Files and machines no one here prepared: a missing image names the file, maps with a negative size
+# meet the ordinary checks.
 source "$(dirname "$0")/lib.sh"
 
 # Runs the game in folder $1 with the remaining arguments; output in $WORK/out, status in $STATUS.
@@ -20,6 +21,11 @@ expect_end() {
     fail "$what: status $STATUS, last line '$last'"
   fi
 }
+
+dir=$(make_workdir)
+rm "$dir/stone_wall.bmp"
+run_in "$dir"
+expect_end 1 'Error: "Couldn'"'"'t open stone_wall.bmp"' "a missing image"
 
 # Maps with a negative size: no row is -3 wide and no count of rows is -2.
 dir=$(make_workdir)

@@ -229,4 +229,12 @@ INSTANTIATE_TEST_SUITE_P(Files, TextureUnreadable,
                          testing::Values(UnreadableCase{"Missing", ""}, UnreadableCase{"NotABmp", "plain text"}),
                          [](const testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
 
+// Opened before loading, a missing image is reported with the open error, which names the file.
+TEST_F(TextureTest, AMissingImageIsNamedByTheOpenError)
+{
+    const std::string path = folder.Path("stone_wall.bmp");
+    EXPECT_FATAL(LoadTexture(renderState.wallTexture, path.c_str()), "Error: \"Couldn't open " + path + "\"\n");
+    EXPECT_TRUE(RecordingGL::Calls().empty());
+}
+
 } // namespace
