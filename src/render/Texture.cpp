@@ -1,11 +1,13 @@
 #include "render/Texture.h"
 
 #include "app/Fatal.h"
+#include "render/ImageHeader.h"
 
 #include <SDL2/SDL.h>
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -22,6 +24,14 @@ size_t PaddedRow(int width)
 [[noreturn]] void FailWithSdlError()
 {
     Fatal(Format("Error: \"%s\"\n", SDL_GetError()));
+}
+
+// The widest and tallest texture the OpenGL context takes.
+int LargestTextureSide()
+{
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    return largest;
 }
 
 // A copy of the surface's pixels with each row padded to four bytes.
@@ -82,6 +92,12 @@ SDL_Surface* ReadImage(const char* fileName)
     SDL_RWops* file = SDL_RWFromFile(fileName, "rb");
     if (file == nullptr) {
         FailWithSdlError();
+    }
+    const ImageHeader header = ReadImageHeader(file);
+    const std::string problem = header.isBmp ? ImageHeaderProblem(header, fileName, LargestTextureSide()) : "";
+    if (!problem.empty()) {
+        SDL_RWclose(file);
+        Fatal(Format("Error: \"%s\"\n", problem.c_str()));
     }
     SDL_Surface* image = SDL_LoadBMP_RW(file, 1);
     if (image == nullptr) {

@@ -1,5 +1,5 @@
-# Files and machines no one here prepared: a missing image names the file, maps with a negative size
-# meet the ordinary checks.
+# Files and machines no one here prepared: a missing or hostile image names the file, maps with a negative
+# size meet the ordinary checks.
 source "$(dirname "$0")/lib.sh"
 
 # Runs the game in folder $1 with the remaining arguments; output in $WORK/out, status in $STATUS.
@@ -26,6 +26,18 @@ dir=$(make_workdir)
 rm "$dir/stone_wall.bmp"
 run_in "$dir"
 expect_end 1 'Error: "Couldn'"'"'t open stone_wall.bmp"' "a missing image"
+
+# A 54-byte image declaring 60000 by 60000 pixels is refused from its header alone.
+dir=$(make_workdir)
+printf 'BM\x36\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00\x60\xea\x00\x00\x60\xea\x00\x00\x01\x00\x18\x00' >"$dir/stone_floor.bmp"
+head -c 24 /dev/zero >>"$dir/stone_floor.bmp"
+run_in "$dir"
+last=$(tail -n 1 "$WORK/out")
+if [ "$STATUS" = "1" ] && [[ "$last" == 'Error: "stone_floor.bmp declares 60000x60000 pixels, more than the largest texture of '* ]]; then
+  pass "a huge declared image size: '$last', status 1"
+else
+  fail "a huge declared image size: status $STATUS, last line '$last'"
+fi
 
 # Maps with a negative size: no row is -3 wide and no count of rows is -2.
 dir=$(make_workdir)
