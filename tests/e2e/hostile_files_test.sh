@@ -1,5 +1,5 @@
 # Files and machines no one here prepared: a missing or hostile image names the file, maps with a negative
-# size meet the ordinary checks.
+# size meet the ordinary checks, and running out of memory ends with one line.
 source "$(dirname "$0")/lib.sh"
 
 # Runs the game in folder $1 with the remaining arguments; output in $WORK/out, status in $STATUS.
@@ -52,5 +52,13 @@ run_in "$dir" -m negative-height.txt
 expect_end 1 "Map had incorrect height of 2" "a map of height -2"
 run_in "$dir" -m negative-empty.txt
 expect_end 1 "Can't get spawn position when we don't have a spawn..." "a map of width -3 without rows"
+
+# A 2000 by 2000 map needs far more memory than the game may have here.
+dir=$(make_workdir)
+awk 'BEGIN { print "2000 2000"; row = sprintf("%2000s", ""); gsub(/ /, "0", row);
+             for (j = 0; j < 2000; j++) print (j == 0 ? "S" substr(row, 2, 1998) "G" : row) }' >"$dir/huge.txt"
+(cd "$dir" && ulimit -v 3000000 && timeout 120 "$MAZE" -w 64x48 -m huge.txt) >"$WORK/out" 2>"$WORK/err"
+STATUS=$?
+expect_end 1 "Ran out of memory. Exiting..." "running out of memory"
 
 finish
