@@ -1,5 +1,5 @@
 # Files and machines no one here prepared: a missing or hostile image names the file, maps with a negative
-# size meet the ordinary checks, and running out of memory ends with one line.
+# size meet the ordinary checks, running out of memory ends with one line, and no display ends at once.
 source "$(dirname "$0")/lib.sh"
 
 # Runs the game in folder $1 with the remaining arguments; output in $WORK/out, status in $STATUS.
@@ -60,5 +60,18 @@ awk 'BEGIN { print "2000 2000"; row = sprintf("%2000s", ""); gsub(/ /, "0", row)
 (cd "$dir" && ulimit -v 3000000 && timeout 120 "$MAZE" -w 64x48 -m huge.txt) >"$WORK/out" 2>"$WORK/err"
 STATUS=$?
 expect_end 1 "Ran out of memory. Exiting..." "running out of memory"
+
+# No display: DISPLAY names no server, no Wayland, no driver asked for.
+display=99
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+dir=$(make_workdir)
+start=$(date +%s)
+(cd "$dir" && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=":$display" timeout 30 "$MAZE" -w 64x48) \
+  >"$WORK/out" 2>"$WORK/err"
+STATUS=$?
+seconds=$(($(date +%s) - start))
+expect_end 255 "ERROR: No display found to open the game's window on." "no display"
+[ "$seconds" -le 5 ] && pass "no display ends within $seconds s" || fail "no display took $seconds s"
+grep -q "This is a game made by" "$WORK/out" && fail "the banner was printed without a display"
 
 finish
