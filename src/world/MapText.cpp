@@ -1,6 +1,5 @@
 #include "world/MapText.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -60,9 +59,8 @@ MapReadResult ReadMapText(const std::string& text)
         return result;
     }
     // A negative size takes the ordinary checks: no row can match a negative width, no count of rows a
-    // negative height. The grid keeps its promise of sizes that are not negative: an accepted map with a
-    // negative width has no rows, so its width is 0.
-    result.grid.width = static_cast<int>(std::max(width, 0L));
+    // negative height.
+    result.grid.width = static_cast<int>(width);
     result.grid.height = static_cast<int>(height);
 
     while (position < text.size()) {
@@ -81,6 +79,11 @@ MapReadResult ReadMapText(const std::string& text)
     if (static_cast<long>(result.grid.rows.size()) != height) {
         result.error = "Map had incorrect height of " + std::to_string(result.grid.rows.size()) + "\n";
         return result;
+    }
+    // Without rows the declared width describes no cell (it may even be negative): the grid says 0, so
+    // nothing sized from it asks for the memory of a row billions of cells long.
+    if (result.grid.rows.empty()) {
+        result.grid.width = 0;
     }
     result.ok = true;
     return result;
