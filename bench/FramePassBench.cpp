@@ -3,7 +3,6 @@
 
 #include "app/Game.h"
 #include "render/ModelRegistry.h"
-#include "render/RenderState.h"
 #include "support/RecordingGL.h"
 #include "support/ScriptedPlatform.h"
 #include "world/Map.h"
@@ -48,21 +47,19 @@ std::string GeneratedMaze(int size)
 struct BenchGame {
     explicit BenchGame(const std::string& mapFile)
     {
-        loadedModels.clear();
-        renderState = RenderState{};
         RecordingGL::Install();
         RecordingGL::SetRecording(false);
         std::fflush(stdout);
         const int saved = dup(1);
         std::FILE* sink = std::freopen("/dev/null", "w", stdout);
-        game.SetUp(mapFile);
+        game.SetUp(mapFile, 1536, 864);
         std::fflush(stdout);
         dup2(saved, 1);
         close(saved);
         (void)sink;
     }
     ScriptedPlatform platform;
-    Game game;
+    Game game{platform};
 };
 
 std::string MapFile(int size)

@@ -7,8 +7,9 @@
 #include "scene/Transformable.h"
 #include "world/BoundingBox.h"
 #include "world/LevelBuilder.h"
+#include "world/LevelLoader.h"
 #include "world/Map.h"
-#include "world/MapText.h"
+#include "assets/MapText.h"
 #include "world/Wall.h"
 
 #include <benchmark/benchmark.h>
@@ -149,7 +150,7 @@ void LoadMap128(benchmark::State& state)
     {
         MutedStdout muted;
         for (auto _ : state) {
-            std::unique_ptr<Map> map(models.registry.LoadMap(path));
+            std::unique_ptr<Map> map = LoadLevel(path, models.registry);
             state.PauseTiming();
             map.reset();
             state.ResumeTiming();

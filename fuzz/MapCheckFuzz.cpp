@@ -3,7 +3,7 @@
 
 #include "SilentOutput.h"
 #include "MapReport.h"
-#include "world/MapText.h"
+#include "assets/MapText.h"
 
 #include <cstddef>
 #include <cstdint>

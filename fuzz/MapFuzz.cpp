@@ -6,7 +6,7 @@
 #include "render/ModelRegistry.h"
 #include "world/LevelBuilder.h"
 #include "world/Map.h"
-#include "world/MapText.h"
+#include "assets/MapText.h"
 
 #include <cstddef>
 #include <cstdint>

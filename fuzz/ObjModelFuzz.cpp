@@ -2,7 +2,7 @@
 // corner, never reading outside its position and normal lists.
 
 #include "SilentOutput.h"
-#include "render/ObjModelReader.h"
+#include "assets/ObjModelReader.h"
 
 #include <cstddef>
 #include <cstdint>

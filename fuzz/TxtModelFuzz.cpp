@@ -2,7 +2,7 @@
 // it claims, without reading or allocating beyond the text.
 
 #include "SilentOutput.h"
-#include "render/TxtModelReader.h"
+#include "assets/TxtModelReader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,11 +2,13 @@
 
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
-#include "app/Fatal.h"
+#include "core/Fatal.h"
+#include "core/Format.h"
 #include "app/Game.h"
+#include "app/SdlPlatform.h"
 #include "app/WindowEvents.h"
-#include "app/WindowSize.h"
 #include "render/GL.h"
+#include "render/Renderer.h"
 
 #include <SDL2/SDL.h>
 
@@ -27,8 +29,9 @@ const char* const banner =
     "F11 - Fullscreen\n"
     "***************\n";
 
-// Opens the one window at the chosen size, or maximized when no size was given.
-SDL_Window* OpenWindow(const CommandLine& options)
+// Opens the one window at the chosen size, or maximized when no size was given; then the maximized size is
+// written back into the two sizes.
+SDL_Window* OpenWindow(const CommandLine& options, int& windowWidth, int& windowHeight)
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -44,15 +47,6 @@ SDL_Window* OpenWindow(const CommandLine& options)
     return window;
 }
 
-// Prints what the driver reports about itself.
-void PrintDriver()
-{
-    std::printf("\nOpenGL loaded\n");
-    std::printf("Vendor:   %s\n", reinterpret_cast<const char*>(glGetString(GL_VENDOR)));
-    std::printf("Renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    std::printf("Version:  %s\n\n", reinterpret_cast<const char*>(glGetString(GL_VERSION)));
-}
-
 // Runs frames until a quit is requested; the frame in which it arrives is still drawn and shown.
 void RunLoop(SDL_Window* window, Game& game)
 {
@@ -63,8 +57,7 @@ void RunLoop(SDL_Window* window, Game& game)
             HandleWindowEvent(event, state, window);
             game.HandleEvent(event);
         }
-        glClearColor(0.2f, 0.4f, 0.8f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        game.GetRenderer().ClearFrame();
         game.FramePass();
         SDL_GL_SwapWindow(window);
         if (state.quitRequested) {
@@ -81,8 +74,8 @@ int RunMaze(int argc, char** argv)
     if (!ParseCommandLine(argc, argv, options)) {
         EndProcess(1, Format("%s\n", usageText));
     }
-    windowWidth = options.width;
-    windowHeight = options.height;
+    int windowWidth = options.width;
+    int windowHeight = options.height;
 
     SDL_Init(SDL_INIT_VIDEO);
     // Without a display SDL may fall back to an off-screen driver: no window would ever show, so the
@@ -93,7 +86,7 @@ int RunMaze(int argc, char** argv)
         SDL_Quit();
         return -1;
     }
-    SDL_Window* window = OpenWindow(options);
+    SDL_Window* window = OpenWindow(options, windowWidth, windowHeight);
     SDL_GLContext context = SDL_GL_CreateContext(window);
     SDL_SetRelativeMouseMode(SDL_TRUE);
 
@@ -102,11 +95,12 @@ int RunMaze(int argc, char** argv)
         std::fflush(stdout);
         return -1;
     }
-    PrintDriver();
+    Renderer::PrintDriver();
 
-    Game game;
-    game.SetUp(options.mapFile);
-    glEnable(GL_DEPTH_TEST);
+    SdlPlatform platform;
+    Game game(platform);
+    game.SetUp(options.mapFile, windowWidth, windowHeight);
+    game.GetRenderer().EnableDepthTest();
     std::printf("%s\n", banner);
     std::fflush(stdout);
 

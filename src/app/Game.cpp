@@ -1,38 +1,31 @@
 #include "app/Game.h"
 
-#include "app/Platform.h"
-#include "render/RenderState.h"
-#include "render/Shader.h"
-#include "render/Texture.h"
+#include "core/Platform.h"
+#include "world/Key.h"
+#include "world/LevelLoader.h"
 #include "world/Map.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr float jumpSpeed = 0.04f;
-constexpr float crouchDepth = 0.25f;
 constexpr float mouseTurn = 0.002f;
 
 } // namespace
 
-void Game::SetUp(const std::string& mapFile)
+void Game::SetUp(const std::string& mapFile, int windowWidth, int windowHeight)
 {
     registry.LoadModels();
-    map = registry.LoadMap(mapFile);
+    map = LoadLevel(mapFile, registry);
     camera.emplace();
-    player.emplace(&*camera, map);
+    player.emplace(&*camera, map.get(), platform);
+    for (Key* key : map->keys) {
+        key->platform = &platform;
+    }
     map->AddObject(&*player);
-    LoadTexture(renderState.wallTexture, "stone_wall.bmp");
-    LoadTexture(renderState.floorTexture, "stone_floor.bmp");
-    // The attribute layout recorded by the shader set-up lands in this vertex array and refers to the
-    // buffer bound here, so both come first.
-    glGenVertexArrays(1, &vertexArray);
-    glBindVertexArray(vertexArray);
-    FillVertexBuffer();
-    InitShader("textured-Vertex.glsl", "textured-Fragment.glsl");
-    glBindVertexArray(0);
-    InitPerspective();
+    renderer.LoadTextures("stone_wall.bmp", "stone_floor.bmp");
+    renderer.SetUpBuffers(registry.LoadedModels(), registry.TotalVertexCount(), "textured-Vertex.glsl", "textured-Fragment.glsl");
+    renderer.SetWindowSize(windowWidth, windowHeight);
 }
 
 void Game::HandleEvent(const SDL_Event& event)
@@ -45,7 +38,7 @@ void Game::HandleEvent(const SDL_Event& event)
         HandleKeyUp(event.key.keysym.sym);
         break;
     case SDL_MOUSEMOTION:
-        if (GetPlatform().IsRelativeMouseMode()) {
+        if (platform.IsRelativeMouseMode()) {
             TurnView(event.motion.xrel);
         }
         break;
@@ -57,12 +50,10 @@ void Game::HandleEvent(const SDL_Event& event)
 // Space jumps from the ground; left Ctrl crouches once however often the press repeats.
 void Game::HandleKeyDown(SDL_Keycode key)
 {
-    if (key == SDLK_SPACE && player->onGround) {
-        player->verticalSpeed = jumpSpeed;
-        player->onGround = false;
-    } else if (key == SDLK_LCTRL && !player->crouching) {
-        player->crouching = true;
-        camera->eye->Translate({0.0f, 0.0f, -crouchDepth});
+    if (key == SDLK_SPACE) {
+        player->Jump();
+    } else if (key == SDLK_LCTRL) {
+        player->Crouch();
     }
 }
 
@@ -70,8 +61,7 @@ void Game::HandleKeyDown(SDL_Keycode key)
 void Game::HandleKeyUp(SDL_Keycode key)
 {
     if (key == SDLK_LCTRL) {
-        player->crouching = false;
-        camera->eye->Translate({0.0f, 0.0f, crouchDepth});
+        player->StandUp();
     } else if (key == SDLK_g) {
         player->DropKey();
     }
@@ -88,33 +78,27 @@ void Game::TurnView(int xrel)
 
 void Game::FramePass()
 {
-    glUseProgram(renderState.shaderProgram);
+    renderer.UseProgram();
     player->Update();
-    camera->Update();
-    UploadProjection();
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, renderState.wallTexture);
-    glUniform1i(glGetUniformLocation(renderState.shaderProgram, "tex0"), 0);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, renderState.floorTexture);
-    glUniform1i(glGetUniformLocation(renderState.shaderProgram, "tex1"), 1);
-    glBindVertexArray(vertexArray);
-    // The player is the last entry, so it updates a second time, after the view went up.
+    renderer.UploadView(camera->View());
+    renderer.UploadProjection();
+    renderer.BindFrameResources();
+    // The player is the last entry, so it updates a second time, after the view went up. Each object
+    // is drawn right after its own update, so a win ends the frame before the goal is drawn.
     const size_t count = map->objects.size();
     for (size_t i = 0; i < count; ++i) {
-        map->objects[i]->Update();
+        UpdateAndDraw(*map->objects[i], renderer);
     }
 }
 
 void Game::ReleaseGL()
 {
-    glDeleteProgram(renderState.shaderProgram);
-    glDeleteBuffers(1, &renderState.vertexBuffer);
-    glDeleteVertexArrays(1, &vertexArray);
+    renderer.Release();
 }
 
 void Game::Destroy()
 {
     player.reset();
     camera.reset();
+    map.reset();
 }

@@ -1,6 +1,6 @@
 #include "app/OutOfMemory.h"
 
-#include "app/Fatal.h"
+#include "core/Fatal.h"
 
 #include <new>
 

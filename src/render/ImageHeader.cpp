@@ -1,6 +1,6 @@
 #include "render/ImageHeader.h"
 
-#include "app/Fatal.h"
+#include "core/Format.h"
 
 #include <algorithm>
 #include <cstdlib>

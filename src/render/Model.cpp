@@ -1,12 +1,11 @@
 #include "render/Model.h"
 
-#include "app/Fatal.h"
-#include "render/ModelReadResult.h"
-#include "render/ModelRegistry.h"
-#include "render/ObjModelReader.h"
-#include "render/RenderState.h"
-#include "render/TextFile.h"
-#include "render/TxtModelReader.h"
+#include "core/Fatal.h"
+#include "core/Format.h"
+#include "assets/ModelReadResult.h"
+#include "assets/ObjModelReader.h"
+#include "core/TextFile.h"
+#include "assets/TxtModelReader.h"
 
 #include <cstdio>
 #include <utility>
@@ -41,9 +40,6 @@ Model& Model::Load(const std::string& path)
         Fatal(Format("Unrecognized file extension \"%s\" for file \"%s\". Exiting...\n", extension.c_str(),
                      path.c_str()));
     }
-    loadedModels.push_back(this);
-    firstVertex = renderState.totalVertexCount;
-    renderState.totalVertexCount += vertexCount;
     return *this;
 }
 

@@ -2,29 +2,35 @@
 
 #include "render/Model.h"
 
-#include <memory>
+ModelRegistry::ModelRegistry() = default;
 
-std::vector<Model*> loadedModels;
-
-namespace {
-
-// Every model ever made lives here until the program ends; the registry and loadedModels only point.
-Model* NewModel()
+ModelRegistry::ModelRegistry(Model* cube, Model* knot, Model* mjolnir, Model* sphere, Model* goalCrystal)
+    : cube(cube), knot(knot), mjolnir(mjolnir), sphere(sphere), goalCrystal(goalCrystal)
 {
-    static std::vector<std::unique_ptr<Model>> allModels;
-    allModels.push_back(std::make_unique<Model>());
-    return allModels.back().get();
 }
 
-} // namespace
+ModelRegistry::~ModelRegistry() = default;
+ModelRegistry::ModelRegistry(ModelRegistry&&) noexcept = default;
+ModelRegistry& ModelRegistry::operator=(ModelRegistry&&) noexcept = default;
 
 void ModelRegistry::LoadModels()
 {
-    cube = &NewModel()->Load("models/cube.txt");
-    knot = &NewModel()->Load("models/knot.txt");
-    mjolnir = &NewModel()->Load("models/mjolnir.obj");
-    sphere = &NewModel()->Load("models/sphere.txt");
-    goalCrystal = &NewModel()->Load("models/goal_crystal.obj");
+    cube = Load("models/cube.txt");
+    knot = Load("models/knot.txt");
+    mjolnir = Load("models/mjolnir.obj");
+    sphere = Load("models/sphere.txt");
+    goalCrystal = Load("models/goal_crystal.obj");
+}
+
+// A model that fails to load ends the process before it is kept or counted.
+Model* ModelRegistry::Load(const std::string& path)
+{
+    auto model = std::make_unique<Model>();
+    model->Load(path);
+    model->firstVertex = totalVertexCount;
+    totalVertexCount += model->vertexCount;
+    loaded.push_back(std::move(model));
+    return loaded.back().get();
 }
 
 Model* ModelRegistry::Get(ModelId id) const
@@ -42,4 +48,14 @@ Model* ModelRegistry::Get(ModelId id) const
         return goalCrystal;
     }
     return nullptr;
+}
+
+std::vector<Model*> ModelRegistry::LoadedModels() const
+{
+    std::vector<Model*> models;
+    models.reserve(loaded.size());
+    for (const std::unique_ptr<Model>& model : loaded) {
+        models.push_back(model.get());
+    }
+    return models;
 }

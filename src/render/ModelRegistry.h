@@ -1,32 +1,44 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class Model;
-class Map;
 
 // The game's five built-in models, in loading order.
 enum class ModelId { Cube, Knot, Mjolnir, Sphere, GoalCrystal };
 
-// The built-in models once loaded; the models live until the program ends and are not freed here.
-struct ModelRegistry {
+// The built-in models. The registry owns the models it loads and lays their ranges back to back in the
+// shared vertex buffer, in loading order.
+class ModelRegistry {
+public:
     Model* cube = nullptr;
     Model* knot = nullptr;
     Model* mjolnir = nullptr;
     Model* sphere = nullptr;
     Model* goalCrystal = nullptr;
 
+    ModelRegistry();
+    // A registry that only points at five models owned and placed elsewhere (tests and tools).
+    ModelRegistry(Model* cube, Model* knot, Model* mjolnir, Model* sphere, Model* goalCrystal);
+    ~ModelRegistry();
+    ModelRegistry(ModelRegistry&&) noexcept;
+    ModelRegistry& operator=(ModelRegistry&&) noexcept;
+
     // Loads the five model files in ModelId order; returns only when all are loaded.
     void LoadModels();
-    // Builds the level from a map file (defined by the world code).
-    Map* LoadMap(const std::string& path);
     // The model of `id`, or null before LoadModels.
     Model* Get(ModelId id) const;
+    // Every model loaded here, in loading order, which is also the order of their ranges in the buffer.
+    std::vector<Model*> LoadedModels() const;
+    // The vertex count of every loaded model together: the size of the shared buffer.
+    int TotalVertexCount() const { return totalVertexCount; }
+
+private:
+    // Reads one model file, gives the model the next free range and keeps it.
+    Model* Load(const std::string& path);
+
+    std::vector<std::unique_ptr<Model>> loaded;
+    int totalVertexCount = 0;
 };
-
-// Every loaded model in loading order, which is also the order of their ranges in the shared buffer.
-extern std::vector<Model*> loadedModels;
-
-// Packs every loaded model into one array and uploads it as the one shared vertex buffer.
-void FillVertexBuffer();

@@ -2,11 +2,11 @@
 
 #include "render/GL.h"
 
-// The program-wide OpenGL handles: set once during start-up, read by the frame and the objects.
+// The OpenGL handles the renderer owns: set once during start-up, read by every frame.
 struct RenderState {
     GLuint shaderProgram = 0;
     GLuint vertexBuffer = 0;
-    GLint totalVertexCount = 0;
+    GLuint vertexArray = 0;
     GLint viewLocation = 0;
     GLint projLocation = 0;
     GLint modelLocation = 0;
@@ -15,6 +15,3 @@ struct RenderState {
     GLuint wallTexture = 0;
     GLuint floorTexture = 0;
 };
-
-// The one instance.
-extern RenderState renderState;

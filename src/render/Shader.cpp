@@ -1,16 +1,18 @@
 #include "render/Shader.h"
 
-#include "app/Fatal.h"
-#include "render/RenderState.h"
-#include "render/TextFile.h"
+#include "assets/Vertex.h"
+#include "core/Fatal.h"
+#include "core/Format.h"
+#include "core/TextFile.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdint>
 #include <vector>
 
 namespace {
 
-constexpr GLsizei vertexStride = 32;
+constexpr GLsizei vertexStride = sizeof(Vertex);
 
 // A byte offset into the bound vertex buffer, in the pointer form glVertexAttribPointer takes.
 const void* BufferOffset(std::uintptr_t bytes)
@@ -39,16 +41,16 @@ void CompileSource(GLuint shader, const std::string& source)
 void SetUpAttributes(GLuint program)
 {
     const GLuint position = static_cast<GLuint>(glGetAttribLocation(program, "position"));
-    glVertexAttribPointer(position, 3, GL_FLOAT, GL_FALSE, vertexStride, BufferOffset(0));
+    glVertexAttribPointer(position, 3, GL_FLOAT, GL_FALSE, vertexStride, BufferOffset(offsetof(Vertex, x)));
     glEnableVertexAttribArray(position);
 
     const GLuint normal = static_cast<GLuint>(glGetAttribLocation(program, "inNormal"));
-    glVertexAttribPointer(normal, 3, GL_FLOAT, GL_FALSE, vertexStride, BufferOffset(20));
+    glVertexAttribPointer(normal, 3, GL_FLOAT, GL_FALSE, vertexStride, BufferOffset(offsetof(Vertex, nx)));
     glEnableVertexAttribArray(normal);
 
     const GLuint texcoord = static_cast<GLuint>(glGetAttribLocation(program, "inTexcoord"));
     glEnableVertexAttribArray(texcoord);
-    glVertexAttribPointer(texcoord, 2, GL_FLOAT, GL_FALSE, vertexStride, BufferOffset(12));
+    glVertexAttribPointer(texcoord, 2, GL_FLOAT, GL_FALSE, vertexStride, BufferOffset(offsetof(Vertex, u)));
 }
 
 // The heading line naming the stage that failed to compile.
@@ -67,7 +69,7 @@ const char* FailureHeading(GLuint shader)
 
 } // namespace
 
-GLuint InitShader(const char* vertexFile, const char* fragmentFile)
+GLuint InitShader(const char* vertexFile, const char* fragmentFile, RenderState& state)
 {
     const GLubyte* version = glGetString(GL_SHADING_LANGUAGE_VERSION);
     std::printf("GLSL version: %s\n\n", version != nullptr ? reinterpret_cast<const char*>(version) : "");
@@ -93,15 +95,15 @@ GLuint InitShader(const char* vertexFile, const char* fragmentFile)
     glAttachShader(program, vertexShader);
     glAttachShader(program, fragmentShader);
     glLinkProgram(program);
-    renderState.shaderProgram = program;
+    state.shaderProgram = program;
 
     SetUpAttributes(program);
-    renderState.colorLocation = glGetUniformLocation(program, "inColor");
-    renderState.texIdLocation = glGetUniformLocation(program, "texID");
-    renderState.viewLocation = glGetUniformLocation(program, "view");
-    renderState.projLocation = glGetUniformLocation(program, "proj");
-    renderState.modelLocation = glGetUniformLocation(program, "model");
-    return renderState.shaderProgram;
+    state.colorLocation = glGetUniformLocation(program, "inColor");
+    state.texIdLocation = glGetUniformLocation(program, "texID");
+    state.viewLocation = glGetUniformLocation(program, "view");
+    state.projLocation = glGetUniformLocation(program, "proj");
+    state.modelLocation = glGetUniformLocation(program, "model");
+    return state.shaderProgram;
 }
 
 std::optional<std::string> ReadShaderSource(const char* path)

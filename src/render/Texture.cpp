@@ -1,6 +1,7 @@
 #include "render/Texture.h"
 
-#include "app/Fatal.h"
+#include "core/Fatal.h"
+#include "core/Format.h"
 #include "render/ImageHeader.h"
 
 #include <SDL2/SDL.h>

@@ -1,15 +1,9 @@
 #include "render/VertexBuffer.h"
 
-#include "render/GL.h"
+#include "assets/Vertex.h"
 #include "render/Model.h"
-#include "render/ModelRegistry.h"
-#include "render/RenderState.h"
 
 #include <algorithm>
-
-namespace {
-constexpr size_t floatsPerVertex = 8;
-}
 
 std::vector<float> PackVertices(const std::vector<Model*>& models, int totalVertexCount)
 {
@@ -25,11 +19,13 @@ std::vector<float> PackVertices(const std::vector<Model*>& models, int totalVert
     return packed;
 }
 
-void FillVertexBuffer()
+GLuint FillVertexBuffer(const std::vector<Model*>& models, int totalVertexCount)
 {
-    const std::vector<float> packed = PackVertices(loadedModels, renderState.totalVertexCount);
-    glGenBuffers(1, &renderState.vertexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, renderState.vertexBuffer);
+    const std::vector<float> packed = PackVertices(models, totalVertexCount);
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(float)), packed.data(),
                  GL_STATIC_DRAW);
+    return buffer;
 }

@@ -1,11 +1,6 @@
 #include "scene/Camera.h"
 
-#include "app/WindowSize.h"
-#include "render/GL.h"
-#include "render/RenderState.h"
-
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/type_ptr.hpp>
 
 #include <cmath>
 
@@ -14,11 +9,6 @@ namespace {
 constexpr float halfFieldOfView = 0.785f;
 constexpr float nearPlane = 0.01f;
 constexpr float farPlane = 1000.0f;
-
-// Computed once by InitPerspective, never per frame.
-bool perspectiveReady = false;
-float tanHalfFieldOfView = 0.0f;
-float cotHalfFieldOfView = 0.0f;
 
 } // namespace
 
@@ -31,11 +21,10 @@ Camera::Camera()
     up->SetParent(eye);
 }
 
-void Camera::Update()
+glm::mat4 Camera::View() const
 {
     const glm::vec3 eyePosition = eye->WorldPosition();
-    const glm::mat4 view = LookAt(eyePosition, target->WorldPosition(), up->WorldPosition() - eyePosition);
-    glUniformMatrix4fv(renderState.viewLocation, 1, GL_FALSE, glm::value_ptr(view));
+    return LookAt(eyePosition, target->WorldPosition(), up->WorldPosition() - eyePosition);
 }
 
 // glm's right-handed lookAt builds exactly the game's view matrix (f = c - e, s = f x u, v = s x f).
@@ -45,20 +34,10 @@ glm::mat4 LookAt(const glm::vec3& e, const glm::vec3& c, const glm::vec3& u)
 }
 
 // The tangent is taken in double precision of the single-precision 0.785, then rounded to a float.
-void InitPerspective()
-{
-    if (perspectiveReady) {
-        return;
-    }
-    tanHalfFieldOfView = static_cast<float>(std::tan(static_cast<double>(halfFieldOfView)));
-    cotHalfFieldOfView = 1.0f / tanHalfFieldOfView;
-    perspectiveReady = true;
-}
-
-// Safe before InitPerspective: it computes the constants on first use instead of dividing by zero.
 glm::mat4 Perspective(float aspect)
 {
-    InitPerspective();
+    const float tanHalfFieldOfView = static_cast<float>(std::tan(static_cast<double>(halfFieldOfView)));
+    const float cotHalfFieldOfView = 1.0f / tanHalfFieldOfView;
     glm::mat4 projection(0.0f);
     projection[0][0] = 1.0f / (aspect * tanHalfFieldOfView);
     projection[1][1] = cotHalfFieldOfView;
@@ -66,11 +45,4 @@ glm::mat4 Perspective(float aspect)
     projection[2][3] = -1.0f;
     projection[3][2] = -2.0f * farPlane * nearPlane / (farPlane - nearPlane);
     return projection;
-}
-
-void UploadProjection()
-{
-    const float aspect = static_cast<float>(windowWidth) / static_cast<float>(windowHeight);
-    const glm::mat4 projection = Perspective(aspect);
-    glUniformMatrix4fv(renderState.projLocation, 1, GL_FALSE, glm::value_ptr(projection));
 }

@@ -1,6 +1,6 @@
 #include "scene/Transformable.h"
 
-#include "app/Fatal.h"
+#include "core/Fatal.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -11,7 +11,7 @@ public:
     bool opening = false;       // set when a matching key unlocks the door
     float openProgress = 1.0f;  // the door's remaining size factor while it opens
 
-    // Shrinks and turns an opening door, moves a gone door away, then draws it.
+    // Shrinks and turns an opening door, moves a gone door away.
     void Update() override;
     // A door stops the player in every state; only its shrinking box lets the player through.
     bool IsSolid() const override;

@@ -1,20 +1,17 @@
 #include "world/GameObject.h"
 
-#include "app/Fatal.h"
-#include "render/GL.h"
+#include "assets/Vertex.h"
+#include "core/Fatal.h"
 #include "render/Model.h"
-#include "render/RenderState.h"
+#include "render/Renderer.h"
 #include "scene/Transformable.h"
 #include "world/BoundingBox.h"
 
-#include <glm/gtc/type_ptr.hpp>
 #include <glm/mat4x4.hpp>
 
 #include <algorithm>
 
 namespace {
-
-constexpr size_t floatsPerVertex = 8;
 
 // The position of every vertex the model really holds: a count larger than its data is not trusted.
 std::vector<glm::vec4> ModelPoints(const Model& model)
@@ -60,12 +57,16 @@ void GameObject::Update()
     if (model == nullptr) {
         Fatal("GameObject must be given a valid model before calling Update()\n");
     }
-    glUniformMatrix4fv(renderState.modelLocation, 1, GL_FALSE, glm::value_ptr(transform->worldTransform));
-    glUniform1i(renderState.texIdLocation, textureIndex);
-    if (textureIndex == -1) {
-        glUniform3fv(renderState.colorLocation, 1, glm::value_ptr(color));
-    }
-    glDrawArrays(GL_TRIANGLES, model->firstVertex, model->vertexCount);
+}
+
+bool GameObject::IsDrawn() const
+{
+    return true;
+}
+
+DrawRequest GameObject::GetDrawRequest() const
+{
+    return DrawRequest{transform->worldTransform, color, textureIndex, model};
 }
 
 bool GameObject::IsSolid() const
@@ -95,4 +96,12 @@ bool GameObject::Intersects(const GameObject& other) const
         return false;
     }
     return BoxesOverlap(*boundingBox, *other.boundingBox);
+}
+
+void UpdateAndDraw(GameObject& object, Renderer& renderer)
+{
+    object.Update();
+    if (object.IsDrawn()) {
+        renderer.Draw(object.GetDrawRequest());
+    }
 }

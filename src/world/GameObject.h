@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/DrawRequest.h"
 #include "scene/Updatable.h"
 
 #include <glm/vec3.hpp>
@@ -11,6 +12,7 @@
 class Transformable;
 class Model;
 class Map;
+class Renderer;
 struct BoundingBox;
 
 // Everything that stands in the maze, and the player: a node that places it, the model it is drawn
@@ -33,8 +35,12 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
-    // Draws the object with one draw call over its model's range; without a model the process ends.
+    // The object's own per-frame logic; the renderer draws it right after. Without a model the process ends.
     void Update() override;
+    // Whether the frame draws the object after its update (the player is never drawn).
+    virtual bool IsDrawn() const;
+    // What the renderer needs to draw the object as it stands now.
+    DrawRequest GetDrawRequest() const;
     // Whether the player cannot pass through the object.
     virtual bool IsSolid() const;
 
@@ -43,3 +49,6 @@ public:
     // Whether the two objects' boxes overlap on every axis, ends inclusive; false if either has no box.
     bool Intersects(const GameObject& other) const;
 };
+
+// One object's share of the frame pass: its update, then, if it is drawn, its draw by `renderer`.
+void UpdateAndDraw(GameObject& object, Renderer& renderer);

@@ -1,7 +1,7 @@
 #include "world/Goal.h"
 
-#include "app/Fatal.h"
-#include "player/Player.h"
+#include "core/Fatal.h"
+#include "world/Player.h"
 #include "world/Map.h"
 
 void Goal::Update()

@@ -7,6 +7,6 @@ class Goal : public GameObject {
 public:
     using GameObject::GameObject;
 
-    // Ends the game with the congratulation when the map's player touches the goal; otherwise draws it.
+    // Ends the game with the congratulation when the map's player touches the goal.
     void Update() override;
 };

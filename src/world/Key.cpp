@@ -1,7 +1,7 @@
 #include "world/Key.h"
 
-#include "app/Platform.h"
-#include "player/Player.h"
+#include "core/Platform.h"
+#include "world/Player.h"
 #include "scene/Transformable.h"
 #include "world/Door.h"
 #include "world/Map.h"
@@ -24,9 +24,10 @@ bool SameLetter(char first, char second)
 }
 
 // The bob's step for this update: a small cosine of the clock, single precision where the game's is.
-float BobOffset()
+float BobOffset(Platform* platform)
 {
-    const float ticks = static_cast<float>(static_cast<int32_t>(GetPlatform().GetTicks()));
+    const uint32_t now = platform != nullptr ? platform->GetTicks() : 0;
+    const float ticks = static_cast<float>(static_cast<int32_t>(now));
     return static_cast<float>(std::cos(static_cast<double>(ticks / 700.0f))) / 1000.0f;
 }
 
@@ -43,7 +44,7 @@ void Key::Update()
         return;
     }
     transform->Rotate(spinPerUpdate, glm::vec3(0.0f, 1.0f, 0.0f));
-    transform->Translate(glm::vec3(0.0f, BobOffset(), 0.0f));
+    transform->Translate(glm::vec3(0.0f, BobOffset(platform), 0.0f));
     GameObject::Update();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class Door;
+class Platform;
 class Player;
 
 // A lettered key: lies spinning and bobbing until the player carries it into a door of its letter.
@@ -15,9 +16,9 @@ public:
     char letter = 'a';           // 'a' to 'e'; opens the doors of the same letter ignoring case
     Player* holder = nullptr;    // the player carrying the key, not owned; null while it lies
     uint32_t dropTime = 0;       // tick count of the key's last drop, for the pickup wait
+    Platform* platform = nullptr;  // the clock the bob follows, not owned; without one the bob stays at tick 0
 
-    // Unlocks the first touching door of its letter if carried, then spins, bobs and draws a lying key
-    // or draws a carried one.
+    // Unlocks the first touching door of its letter if carried, then spins and bobs a lying key.
     void Update() override;
 
 private:

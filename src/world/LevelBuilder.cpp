@@ -1,9 +1,10 @@
 #include "world/LevelBuilder.h"
 
-#include "app/Fatal.h"
+#include "assets/ColorForCharacter.h"
+#include "assets/MapPiece.h"
+#include "core/Format.h"
 #include "render/ModelRegistry.h"
 #include "scene/Transformable.h"
-#include "world/ColorForCharacter.h"
 #include "world/Door.h"
 #include "world/Goal.h"
 #include "world/Key.h"
@@ -12,7 +13,6 @@
 #include "world/Wall.h"
 
 #include <cstdio>
-#include <string_view>
 
 namespace {
 
@@ -103,21 +103,22 @@ std::unique_ptr<GameObject> MakeGoal(const PieceSite& site)
 
 // How the characters of a map become pieces.
 struct PieceKind {
-    std::string_view characters;
+    MapPiece piece;
     std::unique_ptr<GameObject> (*make)(const PieceSite&);
     bool standsOnFloorTile;
 };
 
 constexpr PieceKind pieceKinds[] = {
-    {"0", &MakeFloor, false},     {"W", &MakeWall, false}, {"ABCDE", &MakeDoor, true},
-    {"abcde", &MakeKey, true},    {"S", &MakeSpawn, true}, {"G", &MakeGoal, true},
+    {MapPiece::Floor, &MakeFloor, false}, {MapPiece::Wall, &MakeWall, false},   {MapPiece::Door, &MakeDoor, true},
+    {MapPiece::Key, &MakeKey, true},      {MapPiece::Spawn, &MakeSpawn, true}, {MapPiece::Goal, &MakeGoal, true},
 };
 
 // The kind of piece a character makes, or null for an unrecognised character.
 const PieceKind* FindPieceKind(char character)
 {
+    const MapPiece piece = ClassifyCell(character);
     for (const PieceKind& kind : pieceKinds) {
-        if (kind.characters.find(character) != std::string_view::npos) {
+        if (kind.piece == piece) {
             return &kind;
         }
     }
@@ -145,17 +146,7 @@ LevelBuilder::LevelBuilder(const ModelRegistry& models) : models(models) {}
 std::unique_ptr<Map> LevelBuilder::Build(const MapGrid& grid) const
 {
     auto map = std::make_unique<Map>();
-    if (grid.height <= 0 || static_cast<int>(grid.rows.size()) != grid.height) {
-        return map;
-    }
-    for (int column = 0; column < grid.width; ++column) {
-        for (int row = 0; row < grid.height; ++row) {
-            const std::string& line = grid.rows[static_cast<size_t>(row)];
-            if (static_cast<size_t>(column) < line.size()) {
-                BuildCell(*map, line[static_cast<size_t>(column)], column, row);
-            }
-        }
-    }
+    ForEachCellColumnMajor(grid, [&](int column, int row, char character) { BuildCell(*map, character, column, row); });
     return map;
 }
 
@@ -174,18 +165,4 @@ void LevelBuilder::BuildCell(Map& map, char character, int column, int row) cons
         AddColored(map, MakeTile(models, x, y, false), color);
     }
     AddColored(map, MakeTile(models, x, y, true), color);
-}
-
-// The map file's rows are echoed as they are read; any failure of the file ends the process.
-Map* ModelRegistry::LoadMap(const std::string& path)
-{
-    const MapReadResult read = ReadMapFile(path);
-    std::fwrite(read.echo.data(), 1, read.echo.size(), stdout);
-    if (!read.ok) {
-        Fatal(read.error);
-    }
-    if (cube == nullptr || knot == nullptr || mjolnir == nullptr || sphere == nullptr || goalCrystal == nullptr) {
-        Fatal("Models failed to initialize for map. Exiting...\n");
-    }
-    return LevelBuilder(*this).Build(read.grid).release();
 }

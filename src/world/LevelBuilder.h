@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/MapText.h"
+#include "assets/MapText.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "world/Map.h"
 
-#include "app/Fatal.h"
-#include "player/Player.h"
+#include "core/Fatal.h"
+#include "world/Player.h"
 #include "scene/Transformable.h"
 #include "world/Door.h"
 #include "world/GameObject.h"

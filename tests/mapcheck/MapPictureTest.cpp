@@ -4,7 +4,7 @@
 #include "MapReport.h"
 #include "MapPicture.h"
 
-#include "world/MapText.h"
+#include "assets/MapText.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

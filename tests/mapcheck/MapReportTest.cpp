@@ -2,7 +2,7 @@
 
 #include "MapReport.h"
 
-#include "world/MapText.h"
+#include "assets/MapText.h"
 
 #include <gtest/gtest.h>
 

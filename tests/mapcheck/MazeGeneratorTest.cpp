@@ -5,7 +5,7 @@
 #include "MapReport.h"
 #include "MazeGenerator.h"
 
-#include "world/MapText.h"
+#include "assets/MapText.h"
 
 #include <gtest/gtest.h>
 

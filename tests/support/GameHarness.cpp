@@ -1,7 +1,5 @@
 #include "support/GameHarness.h"
 
-#include "render/ModelRegistry.h"
-#include "render/RenderState.h"
 #include "support/RecordingGL.h"
 #include "support/StdoutCapture.h"
 #include "world/Map.h"
@@ -13,14 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Forgets what earlier set-ups in this process left: the model list and the program-wide handles.
-// The models themselves stay owned by the registry's storage until the process ends.
-void ResetProgramState()
-{
-    loadedModels.clear();
-    renderState = RenderState{};
-}
 
 std::string WriteMap(const std::string& text)
 {
@@ -43,27 +33,21 @@ std::string CorridorMap(const std::string& cells)
 
 GameHarness::GameHarness(const std::string& mapText, uint32_t ticks) : mapPath(WriteMap(mapText))
 {
-    ResetProgramState();
     RecordingGL::Install();
     platform.ticks = ticks;
     StdoutCapture quiet;
     try {
-        game.SetUp(mapPath);
+        game.SetUp(mapPath, 1536, 864);
     } catch (...) {
         // A set-up that ends the process leaves everything to the exit; a test process goes on.
-        delete game.GetMap();
-        ResetProgramState();
-        std::remove(mapPath.c_str());
+            std::remove(mapPath.c_str());
         throw;
     }
 }
 
 GameHarness::~GameHarness()
 {
-    Map* level = game.GetMap();
     game.Destroy();
-    delete level;
-    ResetProgramState();
     std::remove(mapPath.c_str());
 }
 

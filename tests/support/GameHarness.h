@@ -49,7 +49,7 @@ public:
     glm::vec3 Heading();
 
     ScriptedPlatform platform;
-    Game game;
+    Game game{platform};
 
 private:
     std::string mapPath;

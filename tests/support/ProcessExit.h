@@ -3,7 +3,7 @@
 // Makes the game's process exit throw instead, so a test can assert the status and the message of any
 // path that ends the process (fatal errors and the win).
 
-#include "app/Fatal.h"
+#include "core/Fatal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 #include "scene/Camera.h"
 
-#include "app/WindowSize.h"
-#include "render/RenderState.h"
+#include "render/Renderer.h"
 #include "support/RecordingGL.h"
 
 #include <glm/gtc/constants.hpp>
@@ -40,23 +39,12 @@ glm::vec3 Apply(const glm::mat4& matrix, const glm::vec3& point)
     return glm::vec3(matrix * glm::vec4(point, 1.0f));
 }
 
-// Records GL calls and puts the window size and uniform locations back afterwards.
+// Records the GL calls of a renderer whose view and projection uniforms sit at 41 and 42.
 class CameraTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        RecordingGL::Install();
-        renderState.viewLocation = 41;
-        renderState.projLocation = 42;
-    }
-    void TearDown() override
-    {
-        renderState = savedState;
-        windowWidth = savedWidth;
-        windowHeight = savedHeight;
-    }
+    void SetUp() override { RecordingGL::Install(); }
 
-    // The one view upload the camera made, checked for location, count 1 and no transposition.
+    // The one view upload the renderer made, checked for location, count 1 and no transposition.
     std::vector<float> UploadedView()
     {
         const std::vector<GLCall> uploads = RecordingGL::CallsNamed("glUniformMatrix4fv");
@@ -68,9 +56,7 @@ protected:
         return uploads[0].floats;
     }
 
-    RenderState savedState = renderState;
-    int savedWidth = windowWidth;
-    int savedHeight = windowHeight;
+    Renderer renderer{RenderState{.viewLocation = 41, .projLocation = 42}};
 };
 
 TEST_F(CameraTest, BuildsEyeWithTargetAndUpHangingUnderIt)
@@ -127,7 +113,7 @@ TEST_P(CameraEyeMove, TargetAndUpFollowTheEyeIntoTheView)
     EXPECT_LT(glm::distance(target - eye, c.direction), 1e-5f) << c.name;
     EXPECT_LT(glm::distance(upVector, c.upVector), 1e-5f) << c.name;
 
-    camera.Update();
+    renderer.UploadView(camera.View());
     const glm::mat4 view = LookAt(eye, target, upVector);
     EXPECT_EQ(UploadedView(), Floats(view)) << c.name;
     // The eye sits at the view's origin and the target straight ahead on -z.
@@ -195,7 +181,6 @@ INSTANTIATE_TEST_SUITE_P(Views, LookAtGeometry,
 
 TEST(Perspective, HoldsTheFixedEntriesExactly)
 {
-    InitPerspective();
     const glm::mat4 projection = Perspective(1.0f);
     std::vector<float> expected(16, 0.0f);
     expected[0] = 1.0f / tanHalfFieldOfView;
@@ -240,9 +225,8 @@ TEST(Perspective, MapsNearAndFarOntoTheDepthRange)
 
 TEST_F(CameraTest, UploadProjectionUsesTheWindowSize)
 {
-    windowWidth = 1536;
-    windowHeight = 864;
-    UploadProjection();
+    renderer.SetWindowSize(1536, 864);
+    renderer.UploadProjection();
     const std::vector<GLCall> uploads = RecordingGL::CallsNamed("glUniformMatrix4fv");
     ASSERT_EQ(uploads.size(), 1u);
     EXPECT_EQ(uploads[0].args, (std::vector<long long>{42, 1, GL_FALSE}));

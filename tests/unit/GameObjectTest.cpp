@@ -1,6 +1,6 @@
 #include "WorldTestModels.h"
 
-#include "render/RenderState.h"
+#include "render/Renderer.h"
 #include "scene/Transformable.h"
 #include "support/ProcessExit.h"
 #include "support/RecordingGL.h"
@@ -61,15 +61,10 @@ protected:
     void SetUp() override
     {
         RecordingGL::Install();
-        saved = renderState;
-        renderState.modelLocation = 3;
-        renderState.colorLocation = 6;
-        renderState.texIdLocation = 7;
         cube.firstVertex = 40;
     }
-    void TearDown() override { renderState = saved; }
 
-    RenderState saved;
+    Renderer renderer{RenderState{.modelLocation = 3, .colorLocation = 6, .texIdLocation = 7}};
     Model cube = WorldTestModels::Cube();
 };
 
@@ -79,7 +74,7 @@ TEST_F(Drawing, UploadsTheWorldMatrixTextureAndColourThenDrawsTheModelsRange)
     object.transform->Translate(glm::vec3(2.0f, 3.0f, 4.0f));
     object.transform->Rotate(0.5f, glm::vec3(0.0f, 0.0f, 1.0f));
     object.color = glm::vec3(0.25f, 0.5f, 0.75f);
-    object.Update();
+    UpdateAndDraw(object, renderer);
 
     ASSERT_EQ(RecordingGL::Names(),
               (std::vector<std::string>{"glUniformMatrix4fv", "glUniform1i", "glUniform3fv", "glDrawArrays"}));
@@ -99,7 +94,7 @@ TEST_P(TexturedDrawing, LeavesTheColourAsThePreviousObjectSetIt)
 {
     GameObject object(&cube, nullptr);
     object.textureIndex = GetParam();
-    object.Update();
+    UpdateAndDraw(object, renderer);
     EXPECT_EQ(RecordingGL::Names(), (std::vector<std::string>{"glUniformMatrix4fv", "glUniform1i", "glDrawArrays"}));
     EXPECT_EQ(RecordingGL::CallsNamed("glUniform1i")[0].args, (std::vector<long long>{7, GetParam()}));
 }

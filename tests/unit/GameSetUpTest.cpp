@@ -4,7 +4,6 @@
 #include "support/ProcessExit.h"
 #include "support/RecordingGL.h"
 
-#include "render/RenderState.h"
 #include "world/Map.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +43,7 @@ TEST(GameSetUp, TexturesThenVertexArrayAndBufferThenShaderThenUnbind)
     EXPECT_EQ(binds.back().args[0], 0);
     const std::vector<GLCall> upload = RecordingGL::CallsNamed("glBufferData");
     ASSERT_EQ(upload.size(), 1u);
-    EXPECT_EQ(upload[0].args[1], static_cast<long long>(renderState.totalVertexCount) * 32);
+    EXPECT_EQ(upload[0].args[1], static_cast<long long>(game.game.GetRegistry().TotalVertexCount()) * 32);
     EXPECT_EQ(names.back(), "glBindVertexArray");
 }
 
@@ -71,21 +70,21 @@ TEST(FramePass, BindsOnceThenUpdatesEveryObjectInOrder)
     const std::vector<std::string> names = RecordingGL::Names();
     ASSERT_GE(calls.size(), 12u);
     EXPECT_EQ(names[0], "glUseProgram");
-    EXPECT_EQ(calls[0].args[0], renderState.shaderProgram);
+    EXPECT_EQ(calls[0].args[0], game.game.GetRenderer().State().shaderProgram);
     EXPECT_TRUE(InOrder(names, {"glUseProgram", "glUniformMatrix4fv", "glUniformMatrix4fv", "glActiveTexture",
                                 "glBindTexture", "glGetUniformLocation", "glUniform1i", "glActiveTexture",
                                 "glBindTexture", "glGetUniformLocation", "glUniform1i", "glBindVertexArray",
                                 "glDrawArrays"}));
     const std::vector<GLCall> matrices = RecordingGL::CallsNamed("glUniformMatrix4fv");
-    EXPECT_EQ(matrices[0].args[0], renderState.viewLocation);
-    EXPECT_EQ(matrices[1].args[0], renderState.projLocation);
+    EXPECT_EQ(matrices[0].args[0], game.game.GetRenderer().State().viewLocation);
+    EXPECT_EQ(matrices[1].args[0], game.game.GetRenderer().State().projLocation);
     const std::vector<GLCall> samplers = RecordingGL::CallsNamed("glGetUniformLocation");
     ASSERT_EQ(samplers.size(), 2u);
     EXPECT_EQ(samplers[0].text, "tex0");
     EXPECT_EQ(samplers[1].text, "tex1");
     const std::vector<GLCall> textures = RecordingGL::CallsNamed("glBindTexture");
-    EXPECT_EQ(textures[0].args[1], renderState.wallTexture);
-    EXPECT_EQ(textures[1].args[1], renderState.floorTexture);
+    EXPECT_EQ(textures[0].args[1], game.game.GetRenderer().State().wallTexture);
+    EXPECT_EQ(textures[1].args[1], game.game.GetRenderer().State().floorTexture);
     // Every level object draws once; the player, last in the list, draws nothing.
     EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), game.map().objects.size() - 1);
 }
@@ -109,8 +108,8 @@ TEST(GameTeardown, DeletesProgramBufferThenVertexArray)
     game.game.ReleaseGL();
     EXPECT_EQ(RecordingGL::Names(),
               (std::vector<std::string>{"glDeleteProgram", "glDeleteBuffers", "glDeleteVertexArrays"}));
-    EXPECT_EQ(RecordingGL::Calls()[0].args[0], renderState.shaderProgram);
-    EXPECT_EQ(RecordingGL::Calls()[1].args[1], renderState.vertexBuffer);
+    EXPECT_EQ(RecordingGL::Calls()[0].args[0], game.game.GetRenderer().State().shaderProgram);
+    EXPECT_EQ(RecordingGL::Calls()[1].args[1], game.game.GetRenderer().State().vertexBuffer);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ TEST_P(ClosedDoor, StopsThePlayer)
     const Door& door = *game.map().doors[0];
     const float doorFace = door.boundingBox->minCorner->WorldPosition().x;
     if (GetParam() == Stance::Crouching) game.KeyDown(SDLK_LCTRL);
-    game.platform.Hold(SDL_SCANCODE_W);
+    game.platform.Hold(GameKey::W);
     float furthest = 0.0f;
     for (int frame = 0; frame < 400; ++frame) {
         if (GetParam() == Stance::Jumping) game.KeyDown(SDLK_SPACE);
@@ -42,7 +42,7 @@ TEST(Gameplay, WalkingThroughAKeysCellPicksItUp)
     GameHarness game(CorridorMap("S0a000G"));
     const Key& key = *game.map().keys[0];
     const float keyX = key.transform->WorldPosition().x;
-    game.platform.Hold(SDL_SCANCODE_W);
+    game.platform.Hold(GameKey::W);
     ASSERT_TRUE(game.FramesUntil([&] { return game.player().carriedKey != nullptr; }, 200));
     EXPECT_LT(game.Eye().x, keyX + 0.5f);
 }
@@ -50,7 +50,7 @@ TEST(Gameplay, WalkingThroughAKeysCellPicksItUp)
 // Walks to the goal from wherever the player stands, heading east; true when the game was won.
 bool WalkToTheGoal(GameHarness& game)
 {
-    game.platform.Hold(SDL_SCANCODE_W);
+    game.platform.Hold(GameKey::W);
     const ProcessExit exit = ExpectProcessExit([&] {
         for (int i = 0; i < 600; ++i) game.Frame();
     });
@@ -61,7 +61,7 @@ TEST(Gameplay, CarriedKeyOpensItsDoorHeadingStraightAtIt)
 {
     GameHarness game(CorridorMap("Sa00A00G"));
     Door& door = *game.map().doors[0];
-    game.platform.Hold(SDL_SCANCODE_W);
+    game.platform.Hold(GameKey::W);
     ASSERT_TRUE(game.FramesUntil([&] { return door.opening; }, 400));
     EXPECT_EQ(game.player().carriedKey, nullptr);
     EXPECT_TRUE(WalkToTheGoal(game));
@@ -74,7 +74,7 @@ TEST_P(TurnedApproach, CarriedKeyOpensItsDoorTwentyDegreesOff)
     GameHarness game(CorridorMap("Sa00A00G"));
     Door& door = *game.map().doors[0];
     const float doorFace = door.boundingBox->minCorner->WorldPosition().x;
-    game.platform.Hold(SDL_SCANCODE_W);
+    game.platform.Hold(GameKey::W);
     ASSERT_TRUE(game.FramesUntil([&] { return game.Eye().x > doorFace - 0.6f; }, 400));
     game.platform.ReleaseAll();
     ASSERT_NE(game.player().carriedKey, nullptr);
@@ -82,7 +82,7 @@ TEST_P(TurnedApproach, CarriedKeyOpensItsDoorTwentyDegreesOff)
 
     const int pixels = GetParam() * 175;  // 175 pixels of mouse motion turn 0.35 radian, 20 degrees
     game.MouseMotion(pixels);
-    game.platform.Hold(SDL_SCANCODE_W);
+    game.platform.Hold(GameKey::W);
     ASSERT_TRUE(game.FramesUntil([&] { return door.opening; }, 200));
     game.platform.ReleaseAll();
     game.MouseMotion(-pixels);

@@ -4,7 +4,6 @@
 
 #include "render/Texture.h"
 
-#include "render/RenderState.h"
 #include "support/ProcessExit.h"
 #include "support/RecordingGL.h"
 #include "unit/RenderTestFolder.h"
@@ -110,7 +109,6 @@ class HostileImage : public testing::TestWithParam<HostileCase> {
 protected:
     void SetUp() override
     {
-        renderState = RenderState{};
         RecordingGL::Install();
         SDL_GetMemoryFunctions(&realMalloc, &realCalloc, &realRealloc, &realFree);
         SDL_SetMemoryFunctions(CountedMalloc, CountedCalloc, CountedRealloc, realFree);
@@ -119,7 +117,6 @@ protected:
     void TearDown() override
     {
         SDL_SetMemoryFunctions(realMalloc, realCalloc, realRealloc, realFree);
-        renderState = RenderState{};
     }
 
     RenderTestFolder folder;
@@ -140,7 +137,8 @@ TEST_P(HostileImage, IsRefusedNamingTheFileOrLoaded)
     {
         ProcessExitThrows throws;
         try {
-            LoadTexture(renderState.wallTexture, path.c_str());
+            GLuint slot = 0;
+            LoadTexture(slot, path.c_str());
         } catch (const ProcessExit& exit) {
             ended = true;
             message = exit.what();

@@ -1,9 +1,10 @@
 #include "WorldTestModels.h"
 
-#include "player/Player.h"
+#include "world/Player.h"
 #include "scene/Camera.h"
 #include "scene/Transformable.h"
 #include "support/ProcessExit.h"
+#include "render/Renderer.h"
 #include "support/RecordingGL.h"
 #include "support/ScriptedPlatform.h"
 #include "world/Door.h"
@@ -33,7 +34,7 @@ protected:
         goal.transform->Translate(glm::vec3(5.5f, 1.5f, 0.5f));
         level.AddObject(&spawn);
         level.AddObject(&goal);
-        player = std::make_unique<Player>(&camera, &level);
+        player = std::make_unique<Player>(&camera, &level, platform);
     }
 
     // A closed door standing at (x, 1.5).
@@ -52,6 +53,7 @@ protected:
     {
         key = std::make_unique<Key>(&cube, &level);
         key->letter = letter;
+        key->platform = &platform;
         level.AddObject(key.get());
         player->carriedKey = key.get();
         key->holder = player.get();
@@ -60,6 +62,7 @@ protected:
     }
 
     ScriptedPlatform platform;
+    Renderer renderer;  // draws each piece after its update, as the frame pass does
     Model cube = WorldTestModels::Cube();
     Map level;
     Spawn spawn{&cube, nullptr};
@@ -108,7 +111,7 @@ TEST_P(Unlocking, CarriedKeyOpensTheFirstTouchingDoorOfItsLetter)
     }
     Key& carried = CarriedKey(c.keyLetter);
     const glm::mat4 inHand = carried.transform->localTransform;
-    carried.Update();
+    UpdateAndDraw(carried, renderer);
 
     for (size_t index = 0; index < doors.size(); ++index) {
         EXPECT_EQ(doors[index]->opening, static_cast<int>(index) == c.opened) << "door " << index;
@@ -146,7 +149,7 @@ TEST_F(WithPlayer, SecondKeyIntoAnOpeningDoorSetsItOpeningAgainAndIsUsedUp)
     door.opening = true;
     door.openProgress = 0.5f;
     Key& carried = CarriedKey('e');
-    carried.Update();
+    UpdateAndDraw(carried, renderer);
     EXPECT_TRUE(door.opening);
     EXPECT_EQ(door.openProgress, 0.5f);
     EXPECT_EQ(player->carriedKey, nullptr);
@@ -159,12 +162,12 @@ TEST_F(WithPlayer, GoalWinsOnlyWhenThePlayerTouchesIt)
     Goal near(&cube, &level);
     near.transform->Translate(glm::vec3(2.0f, 1.5f, 0.5f));
 
-    far.Update();
+    UpdateAndDraw(far, renderer);
     EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), 1u);  // not reached: only drawn
 
     level.AddObject(player.get());
     testing::internal::CaptureStdout();
-    const ProcessExit exit = ExpectProcessExit([&] { near.Update(); });
+    const ProcessExit exit = ExpectProcessExit([&] { UpdateAndDraw(near, renderer); });
     std::fflush(stdout);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Congratulations! You successfully completed the maze!\n");
     EXPECT_EQ(exit.status, 0);
@@ -176,7 +179,7 @@ TEST_F(WithPlayer, GoalIgnoresATouchingPlayerNotYetInTheMap)
     Goal near(&cube, &level);
     near.transform->Translate(glm::vec3(2.0f, 1.5f, 0.5f));
     ASSERT_TRUE(near.Intersects(*player));
-    near.Update();
+    UpdateAndDraw(near, renderer);
     EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), 1u);
 }
 

@@ -17,7 +17,7 @@ constexpr float quarterTurn = 1.5707964f;
 // Walks east until the player touches `key`, then stands still.
 void WalkInto(GameHarness& game, Key& key)
 {
-    game.platform.Hold(SDL_SCANCODE_W);
+    game.platform.Hold(GameKey::W);
     ASSERT_TRUE(game.FramesUntil([&] { return game.player().Intersects(key); }, 200));
     game.platform.ReleaseAll();
 }
@@ -26,7 +26,7 @@ void WalkInto(GameHarness& game, Key& key)
 template <typename Done>
 void WalkUntil(GameHarness& game, Done&& done)
 {
-    game.platform.Hold(SDL_SCANCODE_W);
+    game.platform.Hold(GameKey::W);
     ASSERT_TRUE(game.FramesUntil(done, 400));
     game.platform.ReleaseAll();
 }
@@ -192,7 +192,7 @@ TEST(KeyDoor, SecondKeyIntoAnOpeningDoorIsUsedUpAllTheSame)
     second.holder = &game.player();
     game.player().HoldKey();
     // The door shrank back a little this frame; walk on until the second key reaches it.
-    game.platform.Hold(SDL_SCANCODE_W);
+    game.platform.Hold(GameKey::W);
     ASSERT_TRUE(game.FramesUntil([&] { return second.holder == nullptr; }, 30));
     EXPECT_TRUE(door.opening);
     EXPECT_GT(door.openProgress, 0.005f);
@@ -203,7 +203,7 @@ TEST(KeyDoor, SecondKeyIntoAnOpeningDoorIsUsedUpAllTheSame)
 TEST(Goal, TouchingItWinsInsideTheFramePass)
 {
     GameHarness game(CorridorMap("S0G"));
-    game.platform.Hold(SDL_SCANCODE_W);
+    game.platform.Hold(GameKey::W);
     const ProcessExit exit = ExpectProcessExit([&] {
         for (int i = 0; i < 200; ++i) game.Frame();
     });

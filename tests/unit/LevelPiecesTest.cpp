@@ -1,6 +1,7 @@
 #include "WorldTestModels.h"
 
 #include "scene/Transformable.h"
+#include "render/Renderer.h"
 #include "support/RecordingGL.h"
 #include "support/ScriptedPlatform.h"
 #include "world/BoundingBox.h"
@@ -35,6 +36,7 @@ protected:
     {
         auto key = std::make_unique<Key>(&cube, map);
         key->letter = letter;
+        key->platform = &platform;
         key->transform->SetPosition(glm::vec3(x, y, 0.15f));
         key->transform->Rotate(quarterTurn, glm::vec3(1.0f, 0.0f, 0.0f));
         return key;
@@ -60,6 +62,7 @@ protected:
 
     Model cube = WorldTestModels::Cube();
     ScriptedPlatform platform;
+    Renderer renderer;  // draws each piece after its update, as the frame pass does
 };
 
 struct SolidCase {
@@ -109,7 +112,7 @@ TEST_F(Pieces, ClosedDoorIsDrawnUnchangedEveryUpdate)
     auto door = StandingDoor('B', 3.5f, 2.5f);
     const glm::mat4 placed = door->transform->worldTransform;
     for (int update = 0; update < 5; ++update) {
-        door->Update();
+        UpdateAndDraw(*door, renderer);
     }
     EXPECT_EQ(door->transform->worldTransform, placed);
     EXPECT_FLOAT_EQ(door->openProgress, 1.0f);
@@ -124,7 +127,7 @@ TEST_F(Pieces, OpeningDoorShrinksAndTurnsFor51UpdatesThenKeepsMovingAway)
         glm::scale(glm::mat4(1.0f), glm::vec3(0.9f)) * glm::rotate(glm::mat4(1.0f), 0.1f, glm::vec3(0, 1, 1));
     glm::mat4 expected = door->transform->localTransform;
     for (int update = 1; update <= 50; ++update) {
-        door->Update();
+        UpdateAndDraw(*door, renderer);
         expected = expected * shrinkAndTurn;
         ASSERT_TRUE(door->opening) << "update " << update;
         ASSERT_GE(door->openProgress, 0.005f) << "update " << update;
@@ -136,7 +139,7 @@ TEST_F(Pieces, OpeningDoorShrinksAndTurnsFor51UpdatesThenKeepsMovingAway)
                                        door->boundingBox->minCorner->WorldPosition());
     EXPECT_NEAR(diagonal, std::sqrt(3.0f) * door->openProgress, 1e-5f);
 
-    door->Update();
+    UpdateAndDraw(*door, renderer);
     EXPECT_LT(door->openProgress, 0.005f);
     EXPECT_FALSE(door->opening);
     const glm::mat4 away = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, -1000.0f));
@@ -145,7 +148,7 @@ TEST_F(Pieces, OpeningDoorShrinksAndTurnsFor51UpdatesThenKeepsMovingAway)
     const float firstStep = glm::length(door->transform->WorldPosition() - glm::vec3(3.5f, 2.5f, 0.5f));
     EXPECT_NEAR(firstStep, 1000.0f * door->openProgress, 1e-3f);
 
-    door->Update();
+    UpdateAndDraw(*door, renderer);
     expected = expected * away;
     ExpectMatrixNear(door->transform->localTransform, expected, 1e-4f);
     EXPECT_NEAR(glm::length(door->transform->WorldPosition() - glm::vec3(3.5f, 2.5f, 0.5f)), 2.0f * firstStep, 1e-3f);
@@ -165,7 +168,7 @@ TEST_P(KeyAnimation, LyingKeySpinsAboutTheVerticalAndBobsWithTheClock)
 {
     auto key = LyingKey('c', 2.5f, 1.5f, nullptr);
     platform.ticks = GetParam().ticks;
-    key->Update();
+    UpdateAndDraw(*key, renderer);
 
     const glm::mat4& world = key->transform->worldTransform;
     EXPECT_NEAR(std::atan2(world[0][1], world[0][0]), 0.005f, 1e-6f);
@@ -187,7 +190,7 @@ TEST_F(Pieces, LyingKeyTurnsAFixedAmountEveryUpdate)
 {
     auto key = LyingKey('a', 0.5f, 0.5f, nullptr);
     for (int update = 0; update < 100; ++update) {
-        key->Update();
+        UpdateAndDraw(*key, renderer);
     }
     const glm::mat4& world = key->transform->worldTransform;
     EXPECT_NEAR(std::atan2(world[0][1], world[0][0]), 0.5f, 1e-4f);
@@ -200,7 +203,7 @@ TEST_F(Pieces, LyingKeyTouchingItsOwnDoorLeavesItClosed)
     level.AddObject(door.get());
     auto key = LyingKey('a', 1.5f, 1.5f, &level);
     ASSERT_TRUE(key->Intersects(*door));
-    key->Update();
+    UpdateAndDraw(*key, renderer);
     EXPECT_FALSE(door->opening);
     EXPECT_EQ(key->holder, nullptr);
 }
@@ -208,9 +211,9 @@ TEST_F(Pieces, LyingKeyTouchingItsOwnDoorLeavesItClosed)
 TEST_F(Pieces, KeyOrGoalWithoutAMapOnlyAnimatesAndDraws)
 {
     auto key = LyingKey('a', 1.5f, 1.5f, nullptr);
-    key->Update();
+    UpdateAndDraw(*key, renderer);
     Goal goal(&cube, nullptr);
-    goal.Update();
+    UpdateAndDraw(goal, renderer);
     EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), 2u);
 }
 
@@ -219,7 +222,7 @@ TEST_F(Pieces, GoalWithNoPlayerInTheMapIsDrawn)
     Map level;
     Goal goal(&cube, &level);
     level.AddObject(&goal);
-    goal.Update();
+    UpdateAndDraw(goal, renderer);
     EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), 1u);
 }
 

@@ -1,6 +1,5 @@
 #include "MapLoadingFixture.h"
 
-#include "render/RenderState.h"
 #include "world/LevelBuilder.h"
 
 #include <filesystem>
@@ -128,15 +127,13 @@ TEST(ShippedMaps, EveryMapLoadsWithTheRealModels)
     if (maps.empty()) {
         GTEST_SKIP() << "no map*.txt in " << MAZE_DATA_DIR;
     }
-    const std::vector<Model*> savedModels = loadedModels;
-    const GLint savedCount = renderState.totalVertexCount;
     ModelRegistry registry;
     ProcessExitThrows throws;
     testing::internal::CaptureStdout();
     try {
         registry.LoadModels();
         for (const auto& map : maps) {
-            std::unique_ptr<Map> level(registry.LoadMap(map.string()));
+            std::unique_ptr<Map> level = LoadLevel(map.string(), registry);
             EXPECT_FALSE(level->objects.empty()) << map;
             EXPECT_NE(level->spawn, nullptr) << map;
             EXPECT_NE(level->goal, nullptr) << map;
@@ -146,8 +143,6 @@ TEST(ShippedMaps, EveryMapLoadsWithTheRealModels)
     }
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(printed.find("Unrecognized"), std::string::npos) << printed;
-    loadedModels = savedModels;
-    renderState.totalVertexCount = savedCount;
 }
 
 } // namespace

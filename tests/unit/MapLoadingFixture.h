@@ -11,6 +11,7 @@
 #include "world/Door.h"
 #include "world/Goal.h"
 #include "world/Key.h"
+#include "world/LevelLoader.h"
 #include "world/Map.h"
 #include "world/Spawn.h"
 #include "world/Wall.h"
@@ -33,7 +34,7 @@ class MapLoading : public testing::Test {
 protected:
     void SetUp() override
     {
-        registry = {&models[0], &models[1], &models[2], &models[3], &models[4]};
+        registry = ModelRegistry(&models[0], &models[1], &models[2], &models[3], &models[4]);
         std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
         for (char& ch : name) {
             ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
@@ -53,7 +54,7 @@ protected:
     {
         Write(text);
         testing::internal::CaptureStdout();
-        std::unique_ptr<Map> map(registry.LoadMap(path));
+        std::unique_ptr<Map> map = LoadLevel(path, registry);
         std::fflush(stdout);
         printed = testing::internal::GetCapturedStdout();
         return map;
@@ -66,7 +67,7 @@ protected:
             Write(text);
         }
         testing::internal::CaptureStdout();
-        const ProcessExit exit = ExpectProcessExit([&] { delete registry.LoadMap(path); });
+        const ProcessExit exit = ExpectProcessExit([&] { LoadLevel(path, registry); });
         std::fflush(stdout);
         EXPECT_EQ(exit.status, 1);
         return testing::internal::GetCapturedStdout();

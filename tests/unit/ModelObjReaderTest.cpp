@@ -1,4 +1,4 @@
-#include "render/ObjModelReader.h"
+#include "assets/ObjModelReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 #include "render/ModelRegistry.h"
 
 #include "render/Model.h"
-#include "render/RenderState.h"
 #include "render/VertexBuffer.h"
 #include "support/ProcessExit.h"
 #include "support/RecordingGL.h"
@@ -37,7 +36,6 @@ class ModelRegistryTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        Reset();
         RecordingGL::Install();
         folder.Write("models/cube.txt", CountingTxt(20, 100));  // 2 whole vertices and 4 spare floats
         folder.Write("models/knot.txt", CountingTxt(0, 0));
@@ -46,14 +44,6 @@ protected:
         folder.Write("models/goal_crystal.obj", TwoTriangleObj(9));
         folder.Enter();
     }
-    void TearDown() override { Reset(); }
-
-    static void Reset()
-    {
-        loadedModels.clear();
-        renderState = RenderState{};
-    }
-
     // LoadModels with its float-count lines kept off the test output.
     void LoadQuietly()
     {
@@ -73,7 +63,7 @@ TEST_F(ModelRegistryTest, LoadsTheFiveModelsInOrderWithBackToBackRanges)
     LoadQuietly();
     const std::vector<Model*> expected{registry.cube, registry.knot, registry.mjolnir, registry.sphere,
                                        registry.goalCrystal};
-    EXPECT_EQ(loadedModels, expected);
+    EXPECT_EQ(registry.LoadedModels(), expected);
     EXPECT_EQ(output, "20\n0\n24\n");
 
     const std::vector<int> counts{2, 0, 6, 3, 6};
@@ -83,7 +73,7 @@ TEST_F(ModelRegistryTest, LoadsTheFiveModelsInOrderWithBackToBackRanges)
         EXPECT_EQ(expected[i]->vertexCount, counts[i]) << "model " << i;
         EXPECT_EQ(expected[i]->firstVertex, firsts[i]) << "model " << i;
     }
-    EXPECT_EQ(renderState.totalVertexCount, 17);
+    EXPECT_EQ(registry.TotalVertexCount(), 17);
 }
 
 TEST_F(ModelRegistryTest, GetAnswersEachIdWithItsField)
@@ -105,23 +95,23 @@ TEST_F(ModelRegistryTest, MissingModelStopsTheLoadNamingItsFile)
     std::fflush(stdout);
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(registry.sphere, nullptr);
-    EXPECT_EQ(loadedModels.size(), 3u);
+    EXPECT_EQ(registry.LoadedModels().size(), 3u);
 }
 
 TEST_F(ModelRegistryTest, FillUploadsOneBufferWithEveryModelAtItsFirstVertex)
 {
     LoadQuietly();
     RecordingGL::Clear();
-    FillVertexBuffer();
+    const GLuint buffer = FillVertexBuffer(registry.LoadedModels(), registry.TotalVertexCount());
 
     ASSERT_EQ(RecordingGL::Names(), (std::vector<std::string>{"glGenBuffers", "glBindBuffer", "glBufferData"}));
     const GLCall& bind = RecordingGL::Calls()[1];
-    EXPECT_EQ(bind.args, (std::vector<long long>{GL_ARRAY_BUFFER, renderState.vertexBuffer}));
-    EXPECT_NE(renderState.vertexBuffer, 0u);
+    EXPECT_EQ(bind.args, (std::vector<long long>{GL_ARRAY_BUFFER, buffer}));
+    EXPECT_NE(buffer, 0u);
     const GLCall& upload = RecordingGL::Calls()[2];
     EXPECT_EQ(upload.args, (std::vector<long long>{GL_ARRAY_BUFFER, 17 * 32, GL_STATIC_DRAW}));
     ASSERT_EQ(upload.floats.size(), 17u * 8);
-    for (const Model* model : loadedModels) {
+    for (const Model* model : registry.LoadedModels()) {
         const auto start = upload.floats.begin() + model->firstVertex * 8;
         const std::vector<float> placed(start, start + model->vertexCount * 8);
         const std::vector<float> own(model->vertexData.begin(), model->vertexData.begin() + model->vertexCount * 8);
@@ -134,7 +124,7 @@ TEST_F(ModelRegistryTest, FillUploadsOneBufferWithEveryModelAtItsFirstVertex)
 
 TEST_F(ModelRegistryTest, FillWithNoModelsUploadsAnEmptyBuffer)
 {
-    FillVertexBuffer();
+    FillVertexBuffer(registry.LoadedModels(), registry.TotalVertexCount());
     const std::vector<GLCall> uploads = RecordingGL::CallsNamed("glBufferData");
     ASSERT_EQ(uploads.size(), 1u);
     EXPECT_EQ(uploads[0].args[1], 0);

@@ -1,4 +1,4 @@
-#include "render/ScanCursor.h"
+#include "core/ScanCursor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,5 @@
 #include "render/Model.h"
 
-#include "render/ModelRegistry.h"
-#include "render/RenderState.h"
 #include "support/ProcessExit.h"
 #include "unit/RenderTestFolder.h"
 
@@ -16,20 +14,10 @@ namespace {
 const std::string oneVertexTxt = "8 1 2 3 4 5 6 7 8\n";
 const std::string triangleObj = "v 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1\nf 1//1 2//1 3//1\n";
 
-// Each test works in a folder of its own and leaves the program-wide model list as it found it.
+// Each test works in a folder of its own.
 class ModelLoad : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        loadedModels.clear();
-        renderState = RenderState{};
-        folder.Enter();
-    }
-    void TearDown() override
-    {
-        loadedModels.clear();
-        renderState = RenderState{};
-    }
+    void SetUp() override { folder.Enter(); }
     RenderTestFolder folder;
 };
 
@@ -61,11 +49,8 @@ TEST_P(ModelLoadByExtension, PicksTheReaderOrStops)
     if (c.message.empty()) {
         EXPECT_EQ(&model.Load(c.path), &model);
         EXPECT_EQ(model.vertexCount, c.vertexCount);
-        EXPECT_EQ(loadedModels, std::vector<Model*>{&model});
     } else {
         EXPECT_FATAL(model.Load(c.path), c.message);
-        EXPECT_TRUE(loadedModels.empty());
-        EXPECT_EQ(renderState.totalVertexCount, 0);
     }
     std::fflush(stdout);
     testing::internal::GetCapturedStdout();
@@ -99,26 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
         ExtensionCase{"BrokenObj", "bad.obj", "bad.obj", "f 1 2 3",
                       "File \"bad.obj\" can't be read by this simple parser. Exiting...\n", 0}),
     [](const testing::TestParamInfo<ExtensionCase>& info) { return std::string(info.param.name); });
-
-TEST_F(ModelLoad, EnrolsModelsBackToBackInLoadingOrder)
-{
-    folder.Write("two.txt", "16 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16");
-    folder.Write("empty.txt", "0");
-    folder.Write("triangle.obj", triangleObj);
-    testing::internal::CaptureStdout();
-    Model two, empty, triangle;
-    two.Load("two.txt");
-    empty.Load("empty.txt");
-    triangle.Load("triangle.obj");
-    std::fflush(stdout);
-    testing::internal::GetCapturedStdout();
-
-    EXPECT_EQ(loadedModels, (std::vector<Model*>{&two, &empty, &triangle}));
-    EXPECT_EQ(two.firstVertex, 0);
-    EXPECT_EQ(empty.firstVertex, 2);
-    EXPECT_EQ(triangle.firstVertex, 2);
-    EXPECT_EQ(renderState.totalVertexCount, 5);
-}
 
 TEST_F(ModelLoad, OnlyTheTxtReaderEchoesItsFloatCount)
 {

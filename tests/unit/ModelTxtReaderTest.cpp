@@ -1,4 +1,4 @@
-#include "render/TxtModelReader.h"
+#include "assets/TxtModelReader.h"
 
 #include <gtest/gtest.h>
 

@@ -40,7 +40,7 @@ float Heading(GameHarness& game)
 
 struct SteerCase {
     const char* name;
-    std::vector<SDL_Scancode> held;
+    std::vector<GameKey> held;
     float forward;  // displacement along +x after one update
     float right;    // displacement along -y after one update
     float turn;     // heading change, counter-clockwise positive
@@ -52,7 +52,7 @@ TEST_P(PlayerSteering, OneUpdateFromStanding)
 {
     const SteerCase& c = GetParam();
     GameHarness game(openRoom);
-    for (SDL_Scancode key : c.held) game.platform.Hold(key);
+    for (GameKey key : c.held) game.platform.Hold(key);
     const glm::vec3 before = game.Eye();
     const float headingBefore = Heading(game);
     game.player().Update();
@@ -67,22 +67,22 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, PlayerSteering,
     testing::Values(
         SteerCase{"Nothing", {}, 0.0f, 0.0f, 0.0f},
-        SteerCase{"W", {SDL_SCANCODE_W}, 0.025f, 0.0f, 0.0f},
-        SteerCase{"S", {SDL_SCANCODE_S}, -0.025f, 0.0f, 0.0f},
-        SteerCase{"WAndSGoForward", {SDL_SCANCODE_W, SDL_SCANCODE_S}, 0.025f, 0.0f, 0.0f},
-        SteerCase{"D", {SDL_SCANCODE_D}, 0.0f, 0.025f, 0.0f},
-        SteerCase{"A", {SDL_SCANCODE_A}, 0.0f, -0.025f, 0.0f},
-        SteerCase{"DAndAGoRight", {SDL_SCANCODE_D, SDL_SCANCODE_A}, 0.0f, 0.025f, 0.0f},
-        SteerCase{"WAndDClampSeparately", {SDL_SCANCODE_W, SDL_SCANCODE_D}, 0.025f, 0.025f, 0.0f},
-        SteerCase{"Right", {SDL_SCANCODE_RIGHT}, 0.0f, 0.0f, -0.025f},
-        SteerCase{"Left", {SDL_SCANCODE_LEFT}, 0.0f, 0.0f, 0.025f},
-        SteerCase{"BothArrowsTurnRight", {SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT}, 0.0f, 0.0f, -0.025f}),
+        SteerCase{"W", {GameKey::W}, 0.025f, 0.0f, 0.0f},
+        SteerCase{"S", {GameKey::S}, -0.025f, 0.0f, 0.0f},
+        SteerCase{"WAndSGoForward", {GameKey::W, GameKey::S}, 0.025f, 0.0f, 0.0f},
+        SteerCase{"D", {GameKey::D}, 0.0f, 0.025f, 0.0f},
+        SteerCase{"A", {GameKey::A}, 0.0f, -0.025f, 0.0f},
+        SteerCase{"DAndAGoRight", {GameKey::D, GameKey::A}, 0.0f, 0.025f, 0.0f},
+        SteerCase{"WAndDClampSeparately", {GameKey::W, GameKey::D}, 0.025f, 0.025f, 0.0f},
+        SteerCase{"Right", {GameKey::Right}, 0.0f, 0.0f, -0.025f},
+        SteerCase{"Left", {GameKey::Left}, 0.0f, 0.0f, 0.025f},
+        SteerCase{"BothArrowsTurnRight", {GameKey::Left, GameKey::Right}, 0.0f, 0.0f, -0.025f}),
     [](const testing::TestParamInfo<SteerCase>& info) { return info.param.name; });
 
 TEST(PlayerMovement, FrameMovesTwiceAndStandingPlayerStopsAtOnce)
 {
     GameHarness game(openRoom);
-    game.platform.Hold(SDL_SCANCODE_W);
+    game.platform.Hold(GameKey::W);
     const float start = game.Eye().x;
     for (int i = 0; i < 10; ++i) game.Frame();
     EXPECT_NEAR(game.Eye().x - start, 20 * 0.025f, 1e-5f);
@@ -95,7 +95,7 @@ TEST(PlayerMovement, FrameMovesTwiceAndStandingPlayerStopsAtOnce)
 TEST(PlayerMovement, ArrowsTurnFivehundredthsOfARadianPerFrame)
 {
     GameHarness game(openRoom);
-    game.platform.Hold(SDL_SCANCODE_LEFT);
+    game.platform.Hold(GameKey::Left);
     const float before = Heading(game);
     game.Frame();
     EXPECT_NEAR(Heading(game) - before, 0.05f, 1e-6f);
@@ -104,8 +104,8 @@ TEST(PlayerMovement, ArrowsTurnFivehundredthsOfARadianPerFrame)
 TEST(PlayerMovement, SpeedsAreClampedInTheAir)
 {
     GameHarness game(openRoom);
-    game.platform.Hold(SDL_SCANCODE_W);
-    game.platform.Hold(SDL_SCANCODE_D);
+    game.platform.Hold(GameKey::W);
+    game.platform.Hold(GameKey::D);
     game.player().Update();
     game.KeyDown(SDLK_SPACE);
     for (int i = 0; i < 20; ++i) game.player().Update();
@@ -153,7 +153,7 @@ TEST(PlayerCrouch, RepeatedPressesLowerOnceAndReleaseLifts)
     game.player().Update();
     EXPECT_TRUE(game.player().onGround);
     EXPECT_EQ(game.Eye().z, 0.25f);
-    game.platform.Hold(SDL_SCANCODE_W);
+    game.platform.Hold(GameKey::W);
     const float start = game.Eye().x;
     game.player().Update();
     EXPECT_NEAR(game.Eye().x - start, 0.025f * 0.35f, 1e-6f);
@@ -175,7 +175,7 @@ TEST(PlayerCrouch, ReleaseWithoutPressLiftsThenThePlayerFallsBack)
 TEST(PlayerCollision, WallStopsTheWholeMoveAndBlockedGivesGroundAcceleration)
 {
     GameHarness game(wallAhead);
-    game.platform.Hold(SDL_SCANCODE_W);
+    game.platform.Hold(GameKey::W);
     ASSERT_TRUE(game.FramesUntil([&] { return game.player().blocked; }, 200));
     EXPECT_LE(game.Eye().x + 0.15f, 2.0f);
     EXPECT_EQ(game.player().forwardSpeed, 0.0f);
@@ -185,7 +185,7 @@ TEST(PlayerCollision, WallStopsTheWholeMoveAndBlockedGivesGroundAcceleration)
     game.player().Update();
     game.KeyDown(SDLK_SPACE);
     for (int i = 0; i < 8; ++i) game.player().Update();
-    game.platform.Hold(SDL_SCANCODE_W);
+    game.platform.Hold(GameKey::W);
     ASSERT_TRUE(game.FramesUntil([&] { return game.player().blocked; }, 100));
     const float hovering = game.Eye().z;
     EXPECT_GT(hovering, 0.5f);

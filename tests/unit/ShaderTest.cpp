@@ -22,23 +22,22 @@ const std::string vertexBlock = "Vertex Shader:\n=====================\n" + vert
 const std::string fragmentBlock =
     "\nFragment Shader:\n=====================\n" + fragmentSource + "\n=====================\n\n";
 
-// Shader files in a folder of their own, the recording GL, and render state reset around each test.
+// Shader files in a folder of their own, the recording GL, and a fresh render state for each test.
 class ShaderTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        renderState = RenderState{};
         RecordingGL::Install();
         vertexFile = folder.Write("textured-Vertex.glsl", vertexSource);
         fragmentFile = folder.Write("textured-Fragment.glsl", fragmentSource);
     }
-    void TearDown() override { renderState = RenderState{}; }
+    RenderState renderState;  // where the set-up records its handles
 
     // InitShader, which must end the process; returns everything it printed.
     std::string InitShaderExpectingExit(const std::string& lastMessage)
     {
         testing::internal::CaptureStdout();
-        EXPECT_FATAL(InitShader(vertexFile.c_str(), fragmentFile.c_str()), lastMessage);
+        EXPECT_FATAL(InitShader(vertexFile.c_str(), fragmentFile.c_str(), renderState), lastMessage);
         std::fflush(stdout);
         return testing::internal::GetCapturedStdout();
     }
@@ -51,7 +50,7 @@ protected:
 TEST_F(ShaderTest, BuildsTheProgramInTheFixedOrder)
 {
     testing::internal::CaptureStdout();
-    const GLuint program = InitShader(vertexFile.c_str(), fragmentFile.c_str());
+    const GLuint program = InitShader(vertexFile.c_str(), fragmentFile.c_str(), renderState);
     std::fflush(stdout);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), versionLine + vertexBlock + fragmentBlock);
 
@@ -108,7 +107,7 @@ TEST_F(ShaderTest, InactiveAttributeIsFedWithoutComplaint)
 {
     RecordingGL::GetAnswers().attributeLocations.erase("inNormal");
     testing::internal::CaptureStdout();
-    InitShader(vertexFile.c_str(), fragmentFile.c_str());
+    InitShader(vertexFile.c_str(), fragmentFile.c_str(), renderState);
     std::fflush(stdout);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), versionLine + vertexBlock + fragmentBlock);
     const std::vector<GLCall> pointers = RecordingGL::CallsNamed("glVertexAttribPointer");

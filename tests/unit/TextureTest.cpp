@@ -64,15 +64,14 @@ std::string FourBitBmp()
     return bmp;
 }
 
-// The recording GL and a folder of images; render state reset around each test.
+// The recording GL and a folder of images; a fresh render state for each test.
 class TextureTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        renderState = RenderState{};
         RecordingGL::Install();
     }
-    void TearDown() override { renderState = RenderState{}; }
+    RenderState renderState;  // where the set-up records its handles
 
     // Saves the picture as a BMP from a surface of `format` and checks SDL reads it back in that depth.
     std::string SavePicture(const std::string& name, Uint32 format)

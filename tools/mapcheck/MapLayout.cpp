@@ -1,5 +1,7 @@
 #include "MapLayout.h"
 
+#include "assets/MapPiece.h"
+
 int LetterIndex(char letter)
 {
     return (letter >= 'a' ? letter - 'a' : letter - 'A');
@@ -10,29 +12,37 @@ MapLayout::MapLayout(const MapGrid& grid)
       kinds(static_cast<size_t>(CellCount()), CellKind::Open), doorAt(static_cast<size_t>(CellCount()), -1),
       keyAt(static_cast<size_t>(CellCount()), -1)
 {
-    // Column-major, like the game's level build, so every list is in the game's order.
-    for (int column = 0; column < width; ++column) {
-        for (int row = 0; row < height; ++row) {
-            const int cell = CellAt(column, row);
-            const char character = grid.rows[static_cast<size_t>(row)][static_cast<size_t>(column)];
-            characters[static_cast<size_t>(cell)] = character;
-            if (character == 'W') {
-                kinds[static_cast<size_t>(cell)] = CellKind::Wall;
-            } else if (character >= 'A' && character <= 'E') {
-                kinds[static_cast<size_t>(cell)] = CellKind::Door;
-                doorAt[static_cast<size_t>(cell)] = static_cast<int>(doors.size());
-                doors.push_back({cell, character});
-            } else if (character >= 'a' && character <= 'e') {
-                keyAt[static_cast<size_t>(cell)] = static_cast<int>(keys.size());
-                keys.push_back({cell, character});
-            } else if (character == 'S') {
-                spawns.push_back(cell);
-            } else if (character == 'G') {
-                goals.push_back(cell);
-            } else if (!IsRecognised(character)) {
-                unrecognised.push_back(cell);
-            }
-        }
+    // The game's own cell order and character table, so every list is in the game's order.
+    ForEachCellColumnMajor(grid, [&](int column, int row, char character) { AddCell(CellAt(column, row), character); });
+}
+
+void MapLayout::AddCell(int cell, char character)
+{
+    characters[static_cast<size_t>(cell)] = character;
+    switch (ClassifyCell(character)) {
+    case MapPiece::Wall:
+        kinds[static_cast<size_t>(cell)] = CellKind::Wall;
+        break;
+    case MapPiece::Door:
+        kinds[static_cast<size_t>(cell)] = CellKind::Door;
+        doorAt[static_cast<size_t>(cell)] = static_cast<int>(doors.size());
+        doors.push_back({cell, character});
+        break;
+    case MapPiece::Key:
+        keyAt[static_cast<size_t>(cell)] = static_cast<int>(keys.size());
+        keys.push_back({cell, character});
+        break;
+    case MapPiece::Spawn:
+        spawns.push_back(cell);
+        break;
+    case MapPiece::Goal:
+        goals.push_back(cell);
+        break;
+    case MapPiece::None:
+        unrecognised.push_back(cell);
+        break;
+    case MapPiece::Floor:
+        break;
     }
 }
 
@@ -70,6 +80,5 @@ std::string MapLayout::Where(int cell) const
 
 bool MapLayout::IsRecognised(char character)
 {
-    return character == 'W' || character == '0' || character == 'S' || character == 'G' ||
-           (character >= 'A' && character <= 'E') || (character >= 'a' && character <= 'e');
+    return ClassifyCell(character) != MapPiece::None;
 }

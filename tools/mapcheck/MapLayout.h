@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/MapText.h"
+#include "assets/MapText.h"
 
 #include <array>
 #include <string>
@@ -69,6 +69,9 @@ public:
     static bool IsRecognised(char character);
 
 private:
+    // Files one grid cell by the piece its character makes.
+    void AddCell(int cell, char character);
+
     int width;
     int height;
     std::vector<char> characters;

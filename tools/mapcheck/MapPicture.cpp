@@ -1,6 +1,6 @@
 #include "MapPicture.h"
 
-#include "world/ColorForCharacter.h"
+#include "assets/ColorForCharacter.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,6 +1,6 @@
 #include "MapProblems.h"
 
-#include "app/Fatal.h"
+#include "core/Format.h"
 
 #include <cctype>
 

@@ -3,7 +3,7 @@
 #include "MapLayout.h"
 #include "Plan.h"
 
-#include "world/MapText.h"
+#include "assets/MapText.h"
 
 #include <memory>
 #include <optional>

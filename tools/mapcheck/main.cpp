@@ -6,7 +6,7 @@
 #include "MapReport.h"
 #include "MapPicture.h"
 
-#include "world/MapText.h"
+#include "assets/MapText.h"
 
 #include <cstdio>
 #include <string>

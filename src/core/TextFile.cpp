@@ -1,4 +1,4 @@
-#include "render/TextFile.h"
+#include "core/TextFile.h"
 
 #include <cstdio>
 

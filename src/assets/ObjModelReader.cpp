@@ -1,7 +1,8 @@
-#include "render/ObjModelReader.h"
+#include "assets/ObjModelReader.h"
 
-#include "app/Fatal.h"
-#include "render/ScanCursor.h"
+#include "core/Format.h"
+#include "assets/Vertex.h"
+#include "core/ScanCursor.h"
 
 #include <glm/vec3.hpp>
 
@@ -90,9 +91,9 @@ ModelReadResult ReadObjModel(const std::string& text, const std::string& path)
     ModelReadResult result;
     result.ok = true;
     result.vertexCount = static_cast<int>(lists.positionIndices.size());
-    result.vertexData.assign(lists.positionIndices.size() * 8, 0.0f);
+    result.vertexData.assign(lists.positionIndices.size() * floatsPerVertex, 0.0f);
     float* out = result.vertexData.data();
-    for (size_t corner = 0; corner < lists.positionIndices.size(); ++corner, out += 8) {
+    for (size_t corner = 0; corner < lists.positionIndices.size(); ++corner, out += floatsPerVertex) {
         const glm::vec3& position = lists.positions[static_cast<size_t>(lists.positionIndices[corner] - 1)];
         const glm::vec3& normal = lists.normals[static_cast<size_t>(lists.normalIndices[corner] - 1)];
         out[0] = position.x;

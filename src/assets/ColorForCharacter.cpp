@@ -1,4 +1,4 @@
-#include "world/ColorForCharacter.h"
+#include "assets/ColorForCharacter.h"
 
 #include <cctype>
 

@@ -10,9 +10,6 @@
 // A fatal error: the message, then exit status 1.
 [[noreturn]] void Fatal(const std::string& message);
 
-// printf-style formatting into a string, for building messages.
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
 // Replaces the process exit (tests only). The handler must not return; it is called after the message
 // has been printed and flushed. nullptr restores the real exit.
 using EndProcessHandler = void (*)(int status, const std::string& message);

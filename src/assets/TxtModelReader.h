@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/ModelReadResult.h"
+#include "assets/ModelReadResult.h"
 
 #include <string>
 

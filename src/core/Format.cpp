@@ -1,28 +1,8 @@
-#include "app/Fatal.h"
+#include "core/Format.h"
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
-
-namespace {
-EndProcessHandler endProcessHandler = nullptr;
-}
-
-void EndProcess(int status, const std::string& message)
-{
-    std::fwrite(message.data(), 1, message.size(), stdout);
-    std::fflush(stdout);
-    if (endProcessHandler != nullptr) {
-        endProcessHandler(status, message);
-    }
-    std::exit(status);
-}
-
-void Fatal(const std::string& message)
-{
-    EndProcess(1, message);
-}
 
 std::string Format(const char* format, ...)
 {
@@ -40,9 +20,4 @@ std::string Format(const char* format, ...)
     }
     va_end(args);
     return text;
-}
-
-void SetEndProcessHandler(EndProcessHandler handler)
-{
-    endProcessHandler = handler;
 }

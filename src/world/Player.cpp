@@ -1,7 +1,7 @@
-#include "player/Player.h"
+#include "world/Player.h"
 
-#include "app/Fatal.h"
-#include "app/Platform.h"
+#include "core/Fatal.h"
+#include "core/Platform.h"
 #include "scene/Transformable.h"
 #include "world/BoundingBox.h"
 #include "world/Key.h"
@@ -15,6 +15,8 @@ namespace {
 
 constexpr float standingHeight = 0.5f;
 constexpr float crouchingHeight = 0.25f;
+constexpr float crouchDepth = standingHeight - crouchingHeight;
+constexpr float jumpSpeed = 0.04f;
 constexpr float gravity = 0.0015f;
 constexpr float groundAcceleration = 0.025f;
 constexpr float airAcceleration = 0.001f;
@@ -28,7 +30,7 @@ constexpr uint32_t pickupDelay = 3500;
 
 } // namespace
 
-Player::Player(Camera* camera, Map* map) : camera(camera)
+Player::Player(Camera* camera, Map* map, Platform& platform) : camera(camera), platform(platform)
 {
     if (camera == nullptr) {
         Fatal("Player was given null camera. Exiting...\n");
@@ -74,6 +76,11 @@ void Player::Update()
     onGround = groundHeight >= transform->worldTransform[3][2];
 }
 
+bool Player::IsDrawn() const
+{
+    return false;
+}
+
 // Stops sliding on the ground, or applies gravity and the landing; answers whether the player is grounded.
 bool Player::ApplyGround(float groundHeight)
 {
@@ -96,20 +103,19 @@ bool Player::ApplyGround(float groundHeight)
 // clamped on its own.
 void Player::SteerFromKeys(float acceleration)
 {
-    Platform& platform = GetPlatform();
-    if (platform.IsKeyHeld(SDL_SCANCODE_RIGHT)) {
+    if (platform.IsKeyHeld(GameKey::Right)) {
         camera->eye->Rotate(-turnSpeed, camera->up->LocalPosition());
-    } else if (platform.IsKeyHeld(SDL_SCANCODE_LEFT)) {
+    } else if (platform.IsKeyHeld(GameKey::Left)) {
         camera->eye->Rotate(turnSpeed, camera->up->LocalPosition());
     }
-    if (platform.IsKeyHeld(SDL_SCANCODE_W)) {
+    if (platform.IsKeyHeld(GameKey::W)) {
         forwardSpeed += acceleration;
-    } else if (platform.IsKeyHeld(SDL_SCANCODE_S)) {
+    } else if (platform.IsKeyHeld(GameKey::S)) {
         forwardSpeed -= acceleration;
     }
-    if (platform.IsKeyHeld(SDL_SCANCODE_D)) {
+    if (platform.IsKeyHeld(GameKey::D)) {
         strafeSpeed += acceleration;
-    } else if (platform.IsKeyHeld(SDL_SCANCODE_A)) {
+    } else if (platform.IsKeyHeld(GameKey::A)) {
         strafeSpeed -= acceleration;
     }
     forwardSpeed = std::clamp(forwardSpeed, -maxSpeed, maxSpeed);
@@ -151,7 +157,7 @@ void Player::PickUpKey()
         if (!Intersects(*key)) {
             continue;
         }
-        if (carriedKey == nullptr && GetPlatform().GetTicks() - key->dropTime > pickupDelay) {
+        if (carriedKey == nullptr && platform.GetTicks() - key->dropTime > pickupDelay) {
             carriedKey = key;
             key->holder = this;
             HoldKey();
@@ -186,6 +192,31 @@ void Player::DropKey()
     Key* key = carriedKey;
     key->holder = nullptr;
     LayKeyOnFloor(*key);
-    key->dropTime = GetPlatform().GetTicks();
+    key->dropTime = platform.GetTicks();
     carriedKey = nullptr;
+}
+
+void Player::Jump()
+{
+    if (!onGround) {
+        return;
+    }
+    verticalSpeed = jumpSpeed;
+    onGround = false;
+}
+
+void Player::Crouch()
+{
+    if (crouching) {
+        return;
+    }
+    crouching = true;
+    camera->eye->Translate({0.0f, 0.0f, -crouchDepth});
+}
+
+// The game has always lifted the eye on every release, so a release without a crouch lifts it too.
+void Player::StandUp()
+{
+    crouching = false;
+    camera->eye->Translate({0.0f, 0.0f, crouchDepth});
 }

@@ -1,6 +1,7 @@
-#include "render/TxtModelReader.h"
+#include "assets/TxtModelReader.h"
 
-#include "app/Fatal.h"
+#include "assets/Vertex.h"
+#include "core/Format.h"
 
 #include <sstream>
 
@@ -58,6 +59,6 @@ ModelReadResult ReadTxtModel(const std::string& text, const std::string& path)
     }
     result.ok = true;
     result.floatCount = count;
-    result.vertexCount = count / 8;
+    result.vertexCount = count / static_cast<int>(floatsPerVertex);
     return result;
 }

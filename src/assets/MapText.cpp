@@ -1,4 +1,4 @@
-#include "world/MapText.h"
+#include "assets/MapText.h"
 
 #include <cctype>
 #include <cerrno>

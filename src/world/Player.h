@@ -9,24 +9,35 @@
 
 class Key;
 class Map;
+class Platform;
 
 // The first-person controller: an undrawn object hung under the camera's eye, moved by the keyboard,
 // pulled down by gravity and stopped whole by solid objects. Every amount is per call of Update.
 class Player : public GameObject {
 public:
-    Player(Camera* camera, Map* map);
+    // The player reads the keyboard and the clock from `platform`, which outlives it.
+    Player(Camera* camera, Map* map, Platform& platform);
     ~Player() override;
 
     // One controller step: ground and gravity, keys, the move, the solid check, the key pickup.
     void Update() override;
+    // The player has no model and is never drawn.
+    bool IsDrawn() const override;
     // Rebuilds the box from boxCorners in world coordinates, detached from the node.
     void RebuildBoundingBox();
     // Places carriedKey in front of the view, as a child of the player's node.
     void HoldKey();
     // Lays the carried key on the floor below where it was held (nothing when no key is carried).
     void DropKey();
+    // Leaves the ground upwards; nothing while in the air.
+    void Jump();
+    // Lowers the eye to crouching height; nothing while already crouching.
+    void Crouch();
+    // Raises the eye by the crouch depth, even when no crouch was seen.
+    void StandUp();
 
     Camera* camera;
+    Platform& platform;
     std::vector<glm::vec4> boxCorners;
     Key* carriedKey = nullptr;
     float verticalSpeed = 0.0f;

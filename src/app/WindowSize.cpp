@@ -1,4 +1,0 @@
-#include "app/WindowSize.h"
-
-int windowWidth = 1536;
-int windowHeight = 864;

@@ -1,3 +1,0 @@
-#include "render/RenderState.h"
-
-RenderState renderState;

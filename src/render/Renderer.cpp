@@ -1,0 +1,99 @@
+#include "render/Renderer.h"
+
+#include "render/Model.h"
+#include "render/Shader.h"
+#include "render/Texture.h"
+#include "render/VertexBuffer.h"
+#include "scene/Camera.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include <cstdio>
+
+void Renderer::PrintDriver()
+{
+    std::printf("\nOpenGL loaded\n");
+    std::printf("Vendor:   %s\n", reinterpret_cast<const char*>(glGetString(GL_VENDOR)));
+    std::printf("Renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    std::printf("Version:  %s\n\n", reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+}
+
+void Renderer::LoadTextures(const char* wallFile, const char* floorFile)
+{
+    LoadTexture(state.wallTexture, wallFile);
+    LoadTexture(state.floorTexture, floorFile);
+}
+
+// The attribute layout recorded by the shader set-up lands in the vertex array and refers to the buffer
+// bound here, so both come first.
+void Renderer::SetUpBuffers(const std::vector<Model*>& models, int totalVertexCount, const char* vertexFile,
+                            const char* fragmentFile)
+{
+    glGenVertexArrays(1, &state.vertexArray);
+    glBindVertexArray(state.vertexArray);
+    state.vertexBuffer = FillVertexBuffer(models, totalVertexCount);
+    InitShader(vertexFile, fragmentFile, state);
+    glBindVertexArray(0);
+}
+
+// The size is fixed after start-up, so the projection is computed once here, never per frame.
+void Renderer::SetWindowSize(int width, int height)
+{
+    aspect = static_cast<float>(width) / static_cast<float>(height);
+    projection = Perspective(aspect);
+}
+
+void Renderer::EnableDepthTest()
+{
+    glEnable(GL_DEPTH_TEST);
+}
+
+void Renderer::ClearFrame()
+{
+    glClearColor(0.2f, 0.4f, 0.8f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Renderer::UseProgram()
+{
+    glUseProgram(state.shaderProgram);
+}
+
+void Renderer::UploadView(const glm::mat4& view)
+{
+    glUniformMatrix4fv(state.viewLocation, 1, GL_FALSE, glm::value_ptr(view));
+}
+
+void Renderer::UploadProjection()
+{
+    glUniformMatrix4fv(state.projLocation, 1, GL_FALSE, glm::value_ptr(projection));
+}
+
+// The sampler locations are looked up every frame, as the game always has.
+void Renderer::BindFrameResources()
+{
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, state.wallTexture);
+    glUniform1i(glGetUniformLocation(state.shaderProgram, "tex0"), 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, state.floorTexture);
+    glUniform1i(glGetUniformLocation(state.shaderProgram, "tex1"), 1);
+    glBindVertexArray(state.vertexArray);
+}
+
+void Renderer::Draw(const DrawRequest& request)
+{
+    glUniformMatrix4fv(state.modelLocation, 1, GL_FALSE, glm::value_ptr(request.world));
+    glUniform1i(state.texIdLocation, request.textureIndex);
+    if (request.textureIndex == -1) {
+        glUniform3fv(state.colorLocation, 1, glm::value_ptr(request.color));
+    }
+    glDrawArrays(GL_TRIANGLES, request.model->firstVertex, request.model->vertexCount);
+}
+
+void Renderer::Release()
+{
+    glDeleteProgram(state.shaderProgram);
+    glDeleteBuffers(1, &state.vertexBuffer);
+    glDeleteVertexArrays(1, &state.vertexArray);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "render/DrawRequest.h"
+#include "render/RenderState.h"
+
+#include <glm/mat4x4.hpp>
+
+#include <vector>
+
+class Model;
+
+// Every OpenGL call the game makes once it runs: the set-up of the program, textures and shared buffer,
+// each frame's clear, uploads and draws, and the teardown. Owns the handles and uniform locations.
+class Renderer {
+public:
+    // A renderer with these handles and locations (tests start from chosen ones; the game from none).
+    explicit Renderer(const RenderState& state = {}) : state(state) {}
+
+    // Prints what the driver reports about itself.
+    static void PrintDriver();
+
+    // Loads the wall and floor textures, in that order.
+    void LoadTextures(const char* wallFile, const char* floorFile);
+    // Makes the vertex array, uploads every model into the shared buffer and builds the shader program,
+    // whose attribute layout lands in that vertex array; leaves no vertex array bound.
+    void SetUpBuffers(const std::vector<Model*>& models, int totalVertexCount, const char* vertexFile,
+                      const char* fragmentFile);
+    // Fixes the projection for a drawing area of this many pixels.
+    void SetWindowSize(int width, int height);
+    // Turns on the depth test.
+    void EnableDepthTest();
+
+    // Clears the colour and depth buffers to the sky colour.
+    void ClearFrame();
+    // Makes the program current: the first call of every frame.
+    void UseProgram();
+    // Uploads the view matrix to "view".
+    void UploadView(const glm::mat4& view);
+    // Uploads the fixed projection to "proj".
+    void UploadProjection();
+    // Binds the wall texture to unit 0 and the floor texture to unit 1, points the samplers at them, and
+    // binds the vertex array.
+    void BindFrameResources();
+    // Uploads one object's matrix, texture choice and (untextured) colour, then draws its model's range.
+    void Draw(const DrawRequest& request);
+
+    // Deletes the program, the buffer and the vertex array, while the context lives.
+    void Release();
+
+    const RenderState& State() const { return state; }
+
+private:
+    RenderState state;
+    float aspect = 1536.0f / 864.0f;
+    glm::mat4 projection{1.0f};
+};

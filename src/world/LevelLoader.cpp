@@ -1,0 +1,23 @@
+#include "world/LevelLoader.h"
+
+#include "assets/MapText.h"
+#include "core/Fatal.h"
+#include "render/ModelRegistry.h"
+#include "world/LevelBuilder.h"
+#include "world/Map.h"
+
+#include <cstdio>
+
+std::unique_ptr<Map> LoadLevel(const std::string& path, const ModelRegistry& models)
+{
+    const MapReadResult read = ReadMapFile(path);
+    std::fwrite(read.echo.data(), 1, read.echo.size(), stdout);
+    if (!read.ok) {
+        Fatal(read.error);
+    }
+    if (models.cube == nullptr || models.knot == nullptr || models.mjolnir == nullptr || models.sphere == nullptr ||
+        models.goalCrystal == nullptr) {
+        Fatal("Models failed to initialize for map. Exiting...\n");
+    }
+    return LevelBuilder(models).Build(read.grid);
+}

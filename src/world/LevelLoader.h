@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class Map;
+struct ModelRegistry;
+
+// Builds the level from the map file at `path` with the registry's models; the caller owns the level.
+// The file's rows are echoed as they are read; an unreadable or malformed file, or a registry whose
+// models are not all loaded, ends the process.
+std::unique_ptr<Map> LoadLevel(const std::string& path, const ModelRegistry& models);
