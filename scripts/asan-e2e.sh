@@ -2,8 +2,8 @@
 # Builds the real game with AddressSanitizer and UndefinedBehaviorSanitizer (in build-asan/, beside the
 # sanitizer unit tests) and plays the end-to-end play test with it on a virtual display, leak detection on.
 # Every sanitizer report goes to a log file; any report fails the run, after the play test's own checks.
-# Leaks inside system libraries (the bus library, the OpenGL driver) are suppressed one by one, each named and
-# explained in tests/e2e/system-leaks.supp; a leak in the game's own code is never suppressed.
+# Leaks inside system libraries (the bus library, the OpenGL driver) are suppressed one by one, each
+# named and explained in tests/e2e/system-leaks.supp; a leak in the game's own code is never suppressed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -94,6 +94,8 @@ SDL_Surface* ReadImage(const char* fileName)
     if (file == nullptr) {
         FailWithSdlError();
     }
+    // The header is judged before SDL allocates anything for the pixels. A file that is not a BMP at all
+    // is left to SDL's own refusal, without asking the context for its largest texture.
     const ImageHeader header = ReadImageHeader(file);
     const std::string problem = header.isBmp ? ImageHeaderProblem(header, fileName, LargestTextureSide()) : "";
     if (!problem.empty()) {
