@@ -1,6 +1,8 @@
 // One frame pass and one player update on the default maze and on generated large mazes, with OpenGL
 // stubbed out: what the game costs the processor per frame, apart from the driver.
 
+#include "BenchMaze.h"
+
 #include "app/Game.h"
 #include "render/ModelRegistry.h"
 #include "support/RecordingGL.h"
@@ -16,32 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A walled square maze of `size` cells: corridors on odd rows and columns, keys and doors sprinkled in,
-// the spawn in one corner and the goal in the other.
-std::string GeneratedMaze(int size)
-{
-    std::string text = std::to_string(size) + " " + std::to_string(size) + "\n";
-    for (int row = 0; row < size; ++row) {
-        for (int column = 0; column < size; ++column) {
-            char cell = '0';
-            if (row == 0 || column == 0 || row == size - 1 || column == size - 1) {
-                cell = 'W';
-            } else if (row % 2 == 0 && column % 2 == 0) {
-                cell = 'W';
-            } else if ((row * 7 + column * 13) % 97 == 0) {
-                cell = static_cast<char>('a' + (row + column) % 5);
-            } else if ((row * 11 + column * 5) % 89 == 0) {
-                cell = static_cast<char>('A' + (row + column) % 5);
-            }
-            if (row == 1 && column == 1) cell = 'S';
-            if (row == size - 2 && column == size - 2) cell = 'G';
-            text += cell;
-        }
-        text += '\n';
-    }
-    return text;
-}
 
 // The game set up on a map, with OpenGL stubbed and the set-up's printing silenced.
 struct BenchGame {
@@ -68,7 +44,7 @@ std::string MapFile(int size)
         return "map2.txt";
     }
     const std::string path = "/tmp/maze-bench-" + std::to_string(size) + ".txt";
-    std::ofstream(path) << GeneratedMaze(size);
+    std::ofstream(path) << BenchMazeText(size);
     return path;
 }
 

@@ -1,6 +1,7 @@
-// Loading a generated 128 by 128 maze: reading the text, building the level, and the whole file load,
-// with the heap each level object costs.
+// Loading a maze of about 128 by 128 cells made by mapgen's generator: reading the text, building the
+// level, and the whole file load, with the heap each level object costs.
 
+#include "BenchMaze.h"
 #include "unit/WorldTestModels.h"
 
 #include "render/ModelRegistry.h"
@@ -27,30 +28,6 @@
 namespace {
 
 constexpr int side = 128;
-
-// A walled 128 by 128 maze with corridors, lettered doors and keys, one spawn and one goal.
-std::string GeneratedMapText()
-{
-    std::string text = std::to_string(side) + " " + std::to_string(side) + "\n# generated for the benchmark\n";
-    for (int row = 0; row < side; ++row) {
-        for (int column = 0; column < side; ++column) {
-            const bool border = row == 0 || column == 0 || row == side - 1 || column == side - 1;
-            char cell = '0';
-            if (border || (row % 4 == 0 && column % 8 != 1)) {
-                cell = 'W';
-            } else if ((row * 7 + column * 13) % 53 == 0) {
-                cell = static_cast<char>('A' + (row + column) % 5);
-            } else if ((row * 11 + column * 5) % 61 == 0) {
-                cell = static_cast<char>('a' + (row + column) % 5);
-            }
-            text += cell;
-        }
-        text += '\n';
-    }
-    text[text.find('0')] = 'S';
-    text[text.rfind('0')] = 'G';
-    return text;
-}
 
 // Five cube models of 36 vertices, standing in for the game's models.
 struct BenchModels {
@@ -85,7 +62,7 @@ private:
 
 void ReadMapText128(benchmark::State& state)
 {
-    const std::string text = GeneratedMapText();
+    const std::string text = BenchMazeText(side);
     for (auto _ : state) {
         benchmark::DoNotOptimize(ReadMapText(text));
     }
@@ -96,7 +73,7 @@ BENCHMARK(ReadMapText128)->Unit(benchmark::kMicrosecond);
 void BuildLevel128(benchmark::State& state)
 {
     BenchModels models;
-    const MapGrid grid = ReadMapText(GeneratedMapText()).grid;
+    const MapGrid grid = ReadMapText(BenchMazeText(side)).grid;
     const LevelBuilder builder(models.registry);
     size_t objects = 0;
     for (auto _ : state) {
@@ -146,7 +123,7 @@ void LoadMap128(benchmark::State& state)
     }
     BenchModels& models = *loaded;
     const std::string path = (std::filesystem::temp_directory_path() / "maze_bench_map128.txt").string();
-    std::ofstream(path, std::ios::binary) << GeneratedMapText();
+    std::ofstream(path, std::ios::binary) << BenchMazeText(side);
     {
         MutedStdout muted;
         for (auto _ : state) {
@@ -170,7 +147,7 @@ size_t HeapInUse()
 void LevelMemory128(benchmark::State& state)
 {
     BenchModels models;
-    const MapGrid grid = ReadMapText(GeneratedMapText()).grid;
+    const MapGrid grid = ReadMapText(BenchMazeText(side)).grid;
     const LevelBuilder builder(models.registry);
     double bytes = 0;
     double objects = 0;

@@ -6,8 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 
-CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAZE_FUZZ=ON \
-  -DMAZE_SANITIZE=ON -DMAZE_TESTS=OFF -DMAZE_BENCH=OFF -DMAZE_TOOLS=ON -DMAZE_E2E=OFF >/dev/null
+cmake --preset fuzz >/dev/null
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

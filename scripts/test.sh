@@ -14,7 +14,7 @@ if [ -f scripts/fuzz.sh ]; then
 fi
 
 echo "== unit tests with sanitizers"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMAZE_SANITIZE=ON -DMAZE_E2E=OFF -DMAZE_BENCH=OFF >/dev/null
+cmake --preset asan >/dev/null
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest -j"$jobs" --output-on-failure)
 

@@ -19,12 +19,14 @@ void Game::SetUp(const std::string& mapFile, int windowWidth, int windowHeight)
     map = LoadLevel(mapFile, registry);
     camera.emplace();
     player.emplace(&*camera, map.get(), platform);
+    // Lying keys bob with the game's clock.
     for (Key* key : map->keys) {
         key->platform = &platform;
     }
     map->AddObject(&*player);
     renderer.LoadTextures("stone_wall.bmp", "stone_floor.bmp");
-    renderer.SetUpBuffers(registry.LoadedModels(), registry.TotalVertexCount(), "textured-Vertex.glsl", "textured-Fragment.glsl");
+    renderer.SetUpBuffers(registry.LoadedModels(), registry.TotalVertexCount(), "textured-Vertex.glsl",
+                          "textured-Fragment.glsl");
     renderer.SetWindowSize(windowWidth, windowHeight);
 }
 

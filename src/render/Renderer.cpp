@@ -10,6 +10,11 @@
 
 #include <cstdio>
 
+Renderer::Renderer(const RenderState& state) : state(state)
+{
+    SetWindowSize(1536, 864);
+}
+
 void Renderer::PrintDriver()
 {
     std::printf("\nOpenGL loaded\n");
@@ -39,8 +44,7 @@ void Renderer::SetUpBuffers(const std::vector<Model*>& models, int totalVertexCo
 // The size is fixed after start-up, so the projection is computed once here, never per frame.
 void Renderer::SetWindowSize(int width, int height)
 {
-    aspect = static_cast<float>(width) / static_cast<float>(height);
-    projection = Perspective(aspect);
+    projection = Perspective(static_cast<float>(width) / static_cast<float>(height));
 }
 
 void Renderer::EnableDepthTest()

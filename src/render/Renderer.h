@@ -13,8 +13,9 @@ class Model;
 // each frame's clear, uploads and draws, and the teardown. Owns the handles and uniform locations.
 class Renderer {
 public:
-    // A renderer with these handles and locations (tests start from chosen ones; the game from none).
-    explicit Renderer(const RenderState& state = {}) : state(state) {}
+    // A renderer with these handles and locations (tests start from chosen ones; the game from none),
+    // projecting for the default 1536 x 864 window until told the real size.
+    explicit Renderer(const RenderState& state = {});
 
     // Prints what the driver reports about itself.
     static void PrintDriver();
@@ -51,6 +52,5 @@ public:
 
 private:
     RenderState state;
-    float aspect = 1536.0f / 864.0f;
-    glm::mat4 projection{1.0f};
+    glm::mat4 projection;
 };

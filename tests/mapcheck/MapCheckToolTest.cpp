@@ -1,5 +1,7 @@
 // The mapcheck program as a map author runs it: the shipped maps, exit statuses, and numbered pictures.
 
+#include "support/ScratchFolder.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -41,21 +43,14 @@ ToolRun RunMapCheck(const std::string& arguments)
 // A scratch folder with map files written into it, removed afterwards.
 class MapCheckToolTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder = fs::path(testing::TempDir()) / ("mapcheck-" + std::to_string(getpid()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     // Writes a map file and returns its quoted path.
     std::string Write(const std::string& name, const std::string& text)
     {
-        std::ofstream(folder / name) << text;
-        return "'" + (folder / name).string() + "'";
+        return "'" + scratch.Write(name, text) + "'";
     }
 
-    fs::path folder;
+    ScratchFolder scratch;
+    const fs::path& folder = scratch.Root();
 };
 
 const std::string solvable = "5 3\nWWWWW\nWSaGW\nWWWWW\n";

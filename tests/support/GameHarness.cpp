@@ -6,49 +6,24 @@
 
 #include <glm/geometric.hpp>
 
-#include <cstdio>
-#include <fstream>
-#include <unistd.h>
-
-namespace {
-
-std::string WriteMap(const std::string& text)
-{
-    char path[] = "/tmp/maze-harness-XXXXXX";
-    const int fd = mkstemp(path);
-    if (fd >= 0) {
-        close(fd);
-    }
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-}
-
-} // namespace
-
 std::string CorridorMap(const std::string& cells)
 {
     const std::string wall(cells.size() + 2, 'W');
     return std::to_string(cells.size() + 2) + " 3\n" + wall + "\nW" + cells + "W\n" + wall + "\n";
 }
 
-GameHarness::GameHarness(const std::string& mapText, uint32_t ticks) : mapPath(WriteMap(mapText))
+GameHarness::GameHarness(const std::string& mapText, uint32_t ticks) : mapPath(folder.Write("map.txt", mapText))
 {
     RecordingGL::Install();
     platform.ticks = ticks;
     StdoutCapture quiet;
-    try {
-        game.SetUp(mapPath, 1536, 864);
-    } catch (...) {
-        // A set-up that ends the process leaves everything to the exit; a test process goes on.
-            std::remove(mapPath.c_str());
-        throw;
-    }
+    // A set-up that ends the process (a thrown exit in tests) leaves the level to the game's destructor.
+    game.SetUp(mapPath, 1536, 864);
 }
 
 GameHarness::~GameHarness()
 {
     game.Destroy();
-    std::remove(mapPath.c_str());
 }
 
 void GameHarness::Frame()

@@ -5,6 +5,7 @@
 // so the shipped models, images and shaders are used.
 
 #include "app/Game.h"
+#include "support/ScratchFolder.h"
 #include "support/ScriptedPlatform.h"
 
 #include <SDL2/SDL_events.h>
@@ -52,5 +53,6 @@ public:
     Game game{platform};
 
 private:
+    ScratchFolder folder;  // holds the map file
     std::string mapPath;
 };

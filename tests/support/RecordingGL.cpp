@@ -1,6 +1,11 @@
 #include "support/RecordingGL.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
 
 namespace RecordingGL {
 namespace {
@@ -224,12 +229,44 @@ const std::map<std::string, GLADapiproc>& StandIns()
     return table;
 }
 
-// Functions the game never calls resolve to nothing, so an unexpected call fails loudly.
+// Every other function the loader asks for gets a slot of its own: calling it fails the running test
+// and names the function, instead of jumping through a null pointer. Slots are kept across installs.
+constexpr size_t unexpectedSlots = 1024;
+std::vector<std::string> unexpectedNames;
+
+template <size_t Slot>
+void GLAD_API_PTR Unexpected()
+{
+    ADD_FAILURE() << "unexpected OpenGL call: " << unexpectedNames[Slot];
+}
+
+template <size_t... Slots>
+const std::array<GLADapiproc, sizeof...(Slots)>& UnexpectedStandIns(std::index_sequence<Slots...>)
+{
+    static const std::array<GLADapiproc, sizeof...(Slots)> table{&Unexpected<Slots>...};
+    return table;
+}
+
+// The slot answering for `name`; beyond the last slot, nothing (the loader then leaves it null).
+GLADapiproc UnexpectedStandIn(const std::string& name)
+{
+    const auto& table = UnexpectedStandIns(std::make_index_sequence<unexpectedSlots>());
+    auto known = std::find(unexpectedNames.begin(), unexpectedNames.end(), name);
+    if (known != unexpectedNames.end()) {
+        return table[static_cast<size_t>(known - unexpectedNames.begin())];
+    }
+    if (unexpectedNames.size() == unexpectedSlots) {
+        return nullptr;
+    }
+    unexpectedNames.push_back(name);
+    return table[unexpectedNames.size() - 1];
+}
+
 GLADapiproc Resolve(const char* name)
 {
     const auto& table = StandIns();
     auto found = table.find(name);
-    return found == table.end() ? nullptr : found->second;
+    return found == table.end() ? UnexpectedStandIn(name) : found->second;
 }
 
 } // namespace

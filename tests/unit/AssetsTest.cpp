@@ -1,6 +1,8 @@
 // The game's data files: that makeassets still makes exactly what is committed in data/, and that
 // the committed models, pictures and shaders have the shapes and interfaces the game relies on.
 
+#include "support/ScratchFolder.h"
+
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,20 +61,21 @@ int RunMakeAssets(const std::string& arguments, const fs::path& log)
 // One fresh run of the tool into a temporary folder, shared by the comparisons.
 class MakeAssetsOutput : public testing::TestWithParam<const char*> {
 public:
+    static std::unique_ptr<ScratchFolder> scratch;
     static fs::path folder;
     static int status;
 
     static void SetUpTestSuite()
     {
-        folder = fs::temp_directory_path() / ("maze-makeassets-" + std::to_string(getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        scratch = std::make_unique<ScratchFolder>();
+        folder = scratch->Root();
         status = RunMakeAssets("'" + (folder / "data").string() + "'", folder / "log.txt");
     }
 
-    static void TearDownTestSuite() { fs::remove_all(folder); }
+    static void TearDownTestSuite() { scratch.reset(); }
 };
 
+std::unique_ptr<ScratchFolder> MakeAssetsOutput::scratch;
 fs::path MakeAssetsOutput::folder;
 int MakeAssetsOutput::status = -1;
 
@@ -95,9 +99,8 @@ struct ToolFailureCase {
 // A usage mistake or an output folder that cannot be made stops the tool with status 1 and one line.
 TEST(MakeAssetsTool, RefusesBadCommandLinesAndUnwritableFolders)
 {
-    fs::path folder = fs::temp_directory_path() / ("maze-makeassets-bad-" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    ScratchFolder scratch;
+    const fs::path& folder = scratch.Root();
     std::ofstream(folder / "plain-file") << "not a folder";
     std::string blocked = (folder / "plain-file" / "data").string();
     const ToolFailureCase cases[] = {
@@ -109,7 +112,6 @@ TEST(MakeAssetsTool, RefusesBadCommandLinesAndUnwritableFolders)
         EXPECT_EQ(RunMakeAssets(c.arguments, folder / "log.txt"), 1) << c.name;
         EXPECT_EQ(ReadBytes(folder / "log.txt").substr(0, c.output.size()), c.output) << c.name;
     }
-    fs::remove_all(folder);
 }
 
 #endif  // MAZE_MAKEASSETS

@@ -6,7 +6,8 @@
 
 #include "support/ProcessExit.h"
 #include "support/RecordingGL.h"
-#include "unit/RenderTestFolder.h"
+#include "support/ScratchFolder.h"
+#include "support/StdoutCapture.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -119,7 +120,7 @@ protected:
         SDL_SetMemoryFunctions(realMalloc, realCalloc, realRealloc, realFree);
     }
 
-    RenderTestFolder folder;
+    ScratchFolder folder;
 };
 
 // Room for SDL's own small blocks (format, palette) beside the pixels.
@@ -131,7 +132,7 @@ TEST_P(HostileImage, IsRefusedNamingTheFileOrLoaded)
 {
     const std::string bytes = MakeBmp(GetParam().spec);
     const std::string path = folder.Write("stone_wall.bmp", bytes);
-    testing::internal::CaptureStdout();
+    StdoutCapture capture;
     bool ended = false;
     std::string message;
     {
@@ -145,8 +146,7 @@ TEST_P(HostileImage, IsRefusedNamingTheFileOrLoaded)
             EXPECT_EQ(exit.status, 1);
         }
     }
-    std::fflush(stdout);
-    const std::string output = testing::internal::GetCapturedStdout();
+    const std::string output = capture.Text();
 
     if (GetParam().refusal == nullptr) {
         EXPECT_FALSE(ended) << message;

@@ -7,6 +7,7 @@
 #include "render/Renderer.h"
 #include "support/RecordingGL.h"
 #include "support/ScriptedPlatform.h"
+#include "support/StdoutCapture.h"
 #include "world/Door.h"
 #include "world/Goal.h"
 #include "world/Key.h"
@@ -153,6 +154,9 @@ TEST_F(WithPlayer, SecondKeyIntoAnOpeningDoorSetsItOpeningAgainAndIsUsedUp)
     EXPECT_TRUE(door.opening);
     EXPECT_EQ(door.openProgress, 0.5f);
     EXPECT_EQ(player->carriedKey, nullptr);
+    EXPECT_EQ(carried.holder, nullptr);
+    EXPECT_FALSE(carried.transform->parent.lock());
+    EXPECT_NEAR(carried.transform->WorldPosition().z, -3.0f, 1e-6f);
 }
 
 TEST_F(WithPlayer, GoalWinsOnlyWhenThePlayerTouchesIt)
@@ -166,10 +170,9 @@ TEST_F(WithPlayer, GoalWinsOnlyWhenThePlayerTouchesIt)
     EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), 1u);  // not reached: only drawn
 
     level.AddObject(player.get());
-    testing::internal::CaptureStdout();
+    StdoutCapture capture;
     const ProcessExit exit = ExpectProcessExit([&] { UpdateAndDraw(near, renderer); });
-    std::fflush(stdout);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Congratulations! You successfully completed the maze!\n");
+    EXPECT_EQ(capture.Text(), "Congratulations! You successfully completed the maze!\n");
     EXPECT_EQ(exit.status, 0);
     EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), 1u);  // the winning frame draws no goal
 }

@@ -139,18 +139,6 @@ TEST(KeyPickup, CarriedKeyIgnoresOtherKeys)
     EXPECT_EQ(second.holder, nullptr);
 }
 
-TEST(KeyDoor, KeyOfAnotherLetterOpensNothing)
-{
-    GameHarness game(CorridorMap("Sb0A00G"));
-    Key& key = *game.map().keys[0];
-    Door& door = *game.map().doors[0];
-    WalkInto(game, key);
-    WalkUntil(game, [&] { return game.player().blocked; });
-    for (int i = 0; i < 20; ++i) game.Frame();
-    EXPECT_FALSE(door.opening);
-    EXPECT_EQ(game.player().carriedKey, &key);
-}
-
 TEST(KeyDoor, MatchingKeyOpensTheFirstTouchedDoorOfTheListAndIsUsedUp)
 {
     GameHarness game(CorridorMap("Sa0AA0G"));
@@ -165,39 +153,6 @@ TEST(KeyDoor, MatchingKeyOpensTheFirstTouchedDoorOfTheListAndIsUsedUp)
     EXPECT_EQ(key.holder, nullptr);
     EXPECT_FALSE(key.transform->parent.lock());
     EXPECT_EQ(key.transform->WorldPosition().z, -3.0f);
-}
-
-TEST(KeyDoor, LyingKeyTouchingItsDoorDoesNotOpenIt)
-{
-    GameHarness game(CorridorMap("S0aA00G"));
-    Key& key = *game.map().keys[0];
-    Door& door = *game.map().doors[0];
-    const glm::vec3 doorAt = door.transform->WorldPosition();
-    key.transform->SetPosition({doorAt.x - 0.4f, doorAt.y, 0.0f});
-    LayKeyOnFloor(key);
-    ASSERT_TRUE(key.Intersects(door));
-    for (int i = 0; i < 5; ++i) game.Frame();
-    EXPECT_FALSE(door.opening);
-}
-
-TEST(KeyDoor, SecondKeyIntoAnOpeningDoorIsUsedUpAllTheSame)
-{
-    GameHarness game(CorridorMap("Saa0A0G"));
-    Key& first = *game.map().keys[0];
-    Key& second = *game.map().keys[1];
-    Door& door = *game.map().doors[0];
-    WalkInto(game, first);
-    WalkUntil(game, [&] { return door.opening; });
-    game.player().carriedKey = &second;
-    second.holder = &game.player();
-    game.player().HoldKey();
-    // The door shrank back a little this frame; walk on until the second key reaches it.
-    game.platform.Hold(GameKey::W);
-    ASSERT_TRUE(game.FramesUntil([&] { return second.holder == nullptr; }, 30));
-    EXPECT_TRUE(door.opening);
-    EXPECT_GT(door.openProgress, 0.005f);
-    EXPECT_EQ(game.player().carriedKey, nullptr);
-    EXPECT_EQ(second.transform->WorldPosition().z, -3.0f);
 }
 
 TEST(Goal, TouchingItWinsInsideTheFramePass)

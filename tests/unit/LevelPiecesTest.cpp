@@ -203,9 +203,13 @@ TEST_F(Pieces, LyingKeyTouchingItsOwnDoorLeavesItClosed)
     level.AddObject(door.get());
     auto key = LyingKey('a', 1.5f, 1.5f, &level);
     ASSERT_TRUE(key->Intersects(*door));
-    UpdateAndDraw(*key, renderer);
+    for (int i = 0; i < 5; ++i) {
+        UpdateAndDraw(*key, renderer);
+        ASSERT_TRUE(key->Intersects(*door));
+    }
     EXPECT_FALSE(door->opening);
     EXPECT_EQ(key->holder, nullptr);
+    EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), 5u);
 }
 
 TEST_F(Pieces, KeyOrGoalWithoutAMapOnlyAnimatesAndDraws)
@@ -215,15 +219,6 @@ TEST_F(Pieces, KeyOrGoalWithoutAMapOnlyAnimatesAndDraws)
     Goal goal(&cube, nullptr);
     UpdateAndDraw(goal, renderer);
     EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), 2u);
-}
-
-TEST_F(Pieces, GoalWithNoPlayerInTheMapIsDrawn)
-{
-    Map level;
-    Goal goal(&cube, &level);
-    level.AddObject(&goal);
-    UpdateAndDraw(goal, renderer);
-    EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), 1u);
 }
 
 } // namespace

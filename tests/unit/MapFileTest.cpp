@@ -1,6 +1,7 @@
 #include "MapLoadingFixture.h"
 
 #include "world/LevelBuilder.h"
+#include "support/StdoutCapture.h"
 
 #include <filesystem>
 
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MapFile, MissingFileIsNamedInTheMessage)
 {
-    path = testing::TempDir() + "no such map.txt";
+    path = folder.Path("no such map.txt");
     EXPECT_EQ(LoadFailing("", false), "Failed to open file \"" + path + "\". Exiting.\n");
 }
 
@@ -101,9 +102,9 @@ TEST_F(MapFile, EveryModelMustBeLoadedBeforeBuilding)
 TEST_F(MapFile, BuilderReadsOnlyTheCellsAGridReallyHolds)
 {
     MapGrid grid{3, 2, {"W", "0S"}};
-    testing::internal::CaptureStdout();
+    StdoutCapture capture;
     const std::unique_ptr<Map> map = LevelBuilder(registry).Build(grid);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(capture.Text(), "");
     EXPECT_EQ(map->objects.size(), 7u);
     EXPECT_TRUE(LevelBuilder(registry).Build(MapGrid{1, 2, {"W"}})->objects.empty());
 }
@@ -129,7 +130,7 @@ TEST(ShippedMaps, EveryMapLoadsWithTheRealModels)
     }
     ModelRegistry registry;
     ProcessExitThrows throws;
-    testing::internal::CaptureStdout();
+    StdoutCapture capture;
     try {
         registry.LoadModels();
         for (const auto& map : maps) {
@@ -141,7 +142,7 @@ TEST(ShippedMaps, EveryMapLoadsWithTheRealModels)
     } catch (const ProcessExit& exit) {
         ADD_FAILURE() << "refused: " << exit.what();
     }
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = capture.Text();
     EXPECT_EQ(printed.find("Unrecognized"), std::string::npos) << printed;
 }
 

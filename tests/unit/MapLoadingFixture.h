@@ -1,12 +1,14 @@
 #pragma once
 
-// Loading map files in tests: a scratch file, five distinct small models, and checks of the built objects.
+// Loading map files in tests: a file in a scratch folder, five distinct small models, and checks of the built objects.
 
 #include "WorldTestModels.h"
 
 #include "render/ModelRegistry.h"
 #include "scene/Transformable.h"
 #include "support/ProcessExit.h"
+#include "support/ScratchFolder.h"
+#include "support/StdoutCapture.h"
 #include "world/BoundingBox.h"
 #include "world/Door.h"
 #include "world/Goal.h"
@@ -35,13 +37,8 @@ protected:
     void SetUp() override
     {
         registry = ModelRegistry(&models[0], &models[1], &models[2], &models[3], &models[4]);
-        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& ch : name) {
-            ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        }
-        path = testing::TempDir() + "maze_map_" + name + ".txt";
+        path = folder.Path("map.txt");
     }
-    void TearDown() override { std::remove(path.c_str()); }
 
     void Write(const std::string& text)
     {
@@ -53,10 +50,9 @@ protected:
     std::unique_ptr<Map> Load(const std::string& text)
     {
         Write(text);
-        testing::internal::CaptureStdout();
+        StdoutCapture capture;
         std::unique_ptr<Map> map = LoadLevel(path, registry);
-        std::fflush(stdout);
-        printed = testing::internal::GetCapturedStdout();
+        printed = capture.Text();
         return map;
     }
 
@@ -66,11 +62,10 @@ protected:
         if (writeFile) {
             Write(text);
         }
-        testing::internal::CaptureStdout();
+        StdoutCapture capture;
         const ProcessExit exit = ExpectProcessExit([&] { LoadLevel(path, registry); });
-        std::fflush(stdout);
         EXPECT_EQ(exit.status, 1);
-        return testing::internal::GetCapturedStdout();
+        return capture.Text();
     }
 
     Model models[5] = {WorldTestModels::Cube(), WorldTestModels::Cube(), WorldTestModels::Cube(0.5f),
@@ -81,6 +76,7 @@ protected:
     Model* const sphere = &models[3];
     Model* const goalCrystal = &models[4];
     ModelRegistry registry;
+    ScratchFolder folder;
     std::string path;
     std::string printed;
 };

@@ -4,7 +4,8 @@
 #include "render/VertexBuffer.h"
 #include "support/ProcessExit.h"
 #include "support/RecordingGL.h"
-#include "unit/RenderTestFolder.h"
+#include "support/StdoutCapture.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -47,13 +48,12 @@ protected:
     // LoadModels with its float-count lines kept off the test output.
     void LoadQuietly()
     {
-        testing::internal::CaptureStdout();
+        StdoutCapture capture;
         registry.LoadModels();
-        std::fflush(stdout);
-        output = testing::internal::GetCapturedStdout();
+        output = capture.Text();
     }
 
-    RenderTestFolder folder;
+    ScratchFolder folder;
     ModelRegistry registry;
     std::string output;
 };
@@ -90,10 +90,9 @@ TEST_F(ModelRegistryTest, GetAnswersEachIdWithItsField)
 TEST_F(ModelRegistryTest, MissingModelStopsTheLoadNamingItsFile)
 {
     std::remove("models/sphere.txt");
-    testing::internal::CaptureStdout();
+    StdoutCapture capture;
     EXPECT_FATAL(registry.LoadModels(), "Failed to open file \"models/sphere.txt\". Exiting...\n");
-    std::fflush(stdout);
-    testing::internal::GetCapturedStdout();
+    capture.Text();
     EXPECT_EQ(registry.sphere, nullptr);
     EXPECT_EQ(registry.LoadedModels().size(), 3u);
 }

@@ -1,7 +1,8 @@
 #include "render/Model.h"
 
 #include "support/ProcessExit.h"
-#include "unit/RenderTestFolder.h"
+#include "support/StdoutCapture.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ const std::string triangleObj = "v 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1\nf 1//1 2//
 class ModelLoad : public testing::Test {
 protected:
     void SetUp() override { folder.Enter(); }
-    RenderTestFolder folder;
+    ScratchFolder folder;
 };
 
 struct ExtensionCase {
@@ -44,7 +45,7 @@ TEST_P(ModelLoadByExtension, PicksTheReaderOrStops)
     if (!c.file.empty()) {
         folder.Write(c.file, c.content);
     }
-    testing::internal::CaptureStdout();
+    StdoutCapture capture;
     Model model;
     if (c.message.empty()) {
         EXPECT_EQ(&model.Load(c.path), &model);
@@ -52,8 +53,7 @@ TEST_P(ModelLoadByExtension, PicksTheReaderOrStops)
     } else {
         EXPECT_FATAL(model.Load(c.path), c.message);
     }
-    std::fflush(stdout);
-    testing::internal::GetCapturedStdout();
+    capture.Text();
 }
 
 const std::string noExtension = "did not have an extension. Exiting...\n";
@@ -89,12 +89,11 @@ TEST_F(ModelLoad, OnlyTheTxtReaderEchoesItsFloatCount)
 {
     folder.Write("spare.txt", "20 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20");
     folder.Write("triangle.obj", triangleObj);
-    testing::internal::CaptureStdout();
+    StdoutCapture capture;
     Model spare, triangle;
     spare.Load("spare.txt");
     triangle.Load("triangle.obj");
-    std::fflush(stdout);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "20\n");
+    EXPECT_EQ(capture.Text(), "20\n");
     EXPECT_EQ(spare.vertexCount, 2);
     EXPECT_EQ(spare.vertexData.size(), 20u);
 }
@@ -102,11 +101,10 @@ TEST_F(ModelLoad, OnlyTheTxtReaderEchoesItsFloatCount)
 TEST_F(ModelLoad, RefusedTxtPrintsOnlyItsMessage)
 {
     folder.Write("bad.txt", "-8");
-    testing::internal::CaptureStdout();
+    StdoutCapture capture;
     Model model;
     EXPECT_FATAL(model.Load("bad.txt"), "File \"bad.txt\" declares a negative float count of -8. Exiting...\n");
-    std::fflush(stdout);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(capture.Text(),
               "File \"bad.txt\" declares a negative float count of -8. Exiting...\n");
 }
 

@@ -1,6 +1,7 @@
 #include "app/OutOfMemory.h"
 
 #include "support/ProcessExit.h"
+#include "support/StdoutCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,14 @@ namespace {
 
 TEST(OutOfMemory, EndsWithOneLineAndStatusOne)
 {
-    testing::internal::CaptureStdout();
+    StdoutCapture capture;
     const ProcessExit exit = ExpectProcessExit([] {
         EndingOnOutOfMemory([]() -> int {
             std::vector<int> built(1000, 7);  // what was built so far is freed on the way out
             throw std::bad_alloc();
         });
     });
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Ran out of memory. Exiting...\n");
+    EXPECT_EQ(capture.Text(), "Ran out of memory. Exiting...\n");
     EXPECT_EQ(exit.status, 1);
 }
 

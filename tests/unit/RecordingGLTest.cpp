@@ -1,5 +1,6 @@
 #include "support/RecordingGL.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,6 +18,14 @@ TEST(RecordingGL, LoadsGladAndRecordsCallsInOrder)
 GLADapiproc NoContext(const char*)
 {
     return nullptr;
+}
+
+TEST(RecordingGL, UnexpectedCallFailsTheTestNamingTheFunction)
+{
+    RecordingGL::Install();
+    EXPECT_NONFATAL_FAILURE(glFlush(), "unexpected OpenGL call: glFlush");
+    EXPECT_NONFATAL_FAILURE(glDepthFunc(GL_LESS), "unexpected OpenGL call: glDepthFunc");
+    EXPECT_TRUE(RecordingGL::Calls().empty());
 }
 
 TEST(RecordingGL, LoaderAnswersFalseWithoutAVersion)

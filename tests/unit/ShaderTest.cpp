@@ -3,7 +3,8 @@
 #include "render/RenderState.h"
 #include "support/ProcessExit.h"
 #include "support/RecordingGL.h"
-#include "unit/RenderTestFolder.h"
+#include "support/StdoutCapture.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -36,23 +37,21 @@ protected:
     // InitShader, which must end the process; returns everything it printed.
     std::string InitShaderExpectingExit(const std::string& lastMessage)
     {
-        testing::internal::CaptureStdout();
+        StdoutCapture capture;
         EXPECT_FATAL(InitShader(vertexFile.c_str(), fragmentFile.c_str(), renderState), lastMessage);
-        std::fflush(stdout);
-        return testing::internal::GetCapturedStdout();
+        return capture.Text();
     }
 
-    RenderTestFolder folder;
+    ScratchFolder folder;
     std::string vertexFile;
     std::string fragmentFile;
 };
 
 TEST_F(ShaderTest, BuildsTheProgramInTheFixedOrder)
 {
-    testing::internal::CaptureStdout();
+    StdoutCapture capture;
     const GLuint program = InitShader(vertexFile.c_str(), fragmentFile.c_str(), renderState);
-    std::fflush(stdout);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), versionLine + vertexBlock + fragmentBlock);
+    EXPECT_EQ(capture.Text(), versionLine + vertexBlock + fragmentBlock);
 
     const std::vector<std::string> expected{
         "glGetString", "glCreateShader", "glCreateShader",
@@ -106,10 +105,9 @@ TEST_F(ShaderTest, BuildsTheProgramInTheFixedOrder)
 TEST_F(ShaderTest, InactiveAttributeIsFedWithoutComplaint)
 {
     RecordingGL::GetAnswers().attributeLocations.erase("inNormal");
-    testing::internal::CaptureStdout();
+    StdoutCapture capture;
     InitShader(vertexFile.c_str(), fragmentFile.c_str(), renderState);
-    std::fflush(stdout);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), versionLine + vertexBlock + fragmentBlock);
+    EXPECT_EQ(capture.Text(), versionLine + vertexBlock + fragmentBlock);
     const std::vector<GLCall> pointers = RecordingGL::CallsNamed("glVertexAttribPointer");
     ASSERT_EQ(pointers.size(), 3u);
     EXPECT_EQ(pointers[1].args[0], static_cast<long long>(static_cast<GLuint>(-1)));
@@ -202,16 +200,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ShaderSource, ReadsTheWholeFileOrSaysItCannot)
 {
-    RenderTestFolder folder;
+    ScratchFolder folder;
     const std::string text = "line one\nline two\n\n";
     const std::string path = folder.Write("shader.glsl", text);
     EXPECT_EQ(ReadShaderSource(path.c_str()), text);
 
-    testing::internal::CaptureStdout();
+    StdoutCapture capture;
     const std::string missing = folder.Path("absent.glsl");
     EXPECT_FALSE(ReadShaderSource(missing.c_str()).has_value());
-    std::fflush(stdout);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't open shader source file " + missing + "\n");
+    EXPECT_EQ(capture.Text(), "Can't open shader source file " + missing + "\n");
 }
 
 } // namespace

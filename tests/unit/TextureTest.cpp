@@ -3,7 +3,8 @@
 #include "render/RenderState.h"
 #include "support/ProcessExit.h"
 #include "support/RecordingGL.h"
-#include "unit/RenderTestFolder.h"
+#include "support/StdoutCapture.h"
+#include "support/ScratchFolder.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -109,7 +110,7 @@ protected:
         return rows;
     }
 
-    RenderTestFolder folder;
+    ScratchFolder folder;
 };
 
 TEST_F(TextureTest, UploadsWithRepeatWrappingAndMipmapsAndNoFilter)
@@ -215,10 +216,9 @@ TEST_P(TextureUnreadable, StopsWithSdlsReasonBeforeAnyTexture)
 {
     const std::string path = GetParam().content.empty() ? folder.Path("stone_wall.bmp")
                                                          : folder.Write("stone_wall.bmp", GetParam().content);
-    testing::internal::CaptureStdout();
+    StdoutCapture capture;
     const ProcessExit exit = ExpectProcessExit([&] { LoadTexture(renderState.wallTexture, path.c_str()); });
-    std::fflush(stdout);
-    const std::string output = testing::internal::GetCapturedStdout();
+    const std::string output = capture.Text();
     EXPECT_EQ(exit.status, 1);
     EXPECT_EQ(std::string(exit.what()), "Error: \"" + std::string(SDL_GetError()) + "\"\n");
     EXPECT_EQ(output, exit.what());

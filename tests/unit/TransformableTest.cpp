@@ -1,6 +1,7 @@
 #include "scene/Transformable.h"
 
 #include "support/ProcessExit.h"
+#include "support/StdoutCapture.h"
 
 #include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
@@ -426,10 +427,9 @@ TEST_P(TransformableRefusedParent, WarnsAndLeavesTheLinksAlone)
     child->SetParent(node);
     const Node refused = c.parentFor(node, child);
 
-    testing::internal::CaptureStdout();
+    StdoutCapture capture;
     node->SetParent(refused);
-    std::fflush(stdout);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.warning) << c.name;
+    EXPECT_EQ(capture.Text(), c.warning) << c.name;
 
     EXPECT_TRUE(node->IsChildOf(holder)) << c.name;
     EXPECT_EQ(holder->children.size(), 1u) << c.name;

@@ -1,7 +1,7 @@
 #pragma once
 
-// A fresh folder of its own for the files a rendering test reads, removed afterwards; it can also be the
-// working directory while it lives (the game reads its data relative to the working directory).
+// A fresh folder of its own for the files a test writes and reads, removed with everything in it afterwards;
+// it can also be the working directory while it lives (the game reads its data relative to it).
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-class RenderTestFolder {
+class ScratchFolder {
 public:
-    RenderTestFolder()
+    ScratchFolder()
     {
-        std::string pattern = testing::TempDir() + "maze-render-XXXXXX";
+        std::string pattern = testing::TempDir() + "maze-scratch-XXXXXX";
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
         if (mkdtemp(name.data()) == nullptr) {
@@ -25,7 +25,7 @@ public:
         root = name.data();
     }
 
-    ~RenderTestFolder()
+    ~ScratchFolder()
     {
         if (!previous.empty()) {
             std::filesystem::current_path(previous);
@@ -34,9 +34,11 @@ public:
         std::filesystem::remove_all(root, ignored);
     }
 
-    RenderTestFolder(const RenderTestFolder&) = delete;
-    RenderTestFolder& operator=(const RenderTestFolder&) = delete;
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
 
+    // The folder itself.
+    const std::filesystem::path& Root() const { return root; }
     // The full path of `name` inside the folder.
     std::string Path(const std::string& name) const { return (root / name).string(); }
 
