@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the map reader and builds a level from whatever it accepts: neither may crash,
 // read out of bounds or break the grid's promise of exactly height rows of exactly width characters.
 
+#include "SilentOutput.h"
 #include "render/Model.h"
 #include "render/ModelRegistry.h"
 #include "world/LevelBuilder.h"

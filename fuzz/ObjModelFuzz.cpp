@@ -1,6 +1,7 @@
 // Feeds arbitrary text to the OBJ model reader: it must refuse or return whole triangles of 8 floats per
 // corner, never reading outside its position and normal lists.
 
+#include "SilentOutput.h"
 #include "assets/ObjModelReader.h"
 
 #include <cstddef>

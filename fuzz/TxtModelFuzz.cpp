@@ -1,6 +1,7 @@
 // Feeds arbitrary text to the float-list model reader: it must refuse or return a mesh that holds what
 // it claims, without reading or allocating beyond the text.
 
+#include "SilentOutput.h"
 #include "assets/TxtModelReader.h"
 
 #include <cstddef>

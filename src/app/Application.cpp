@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/CommandLine.h"
+#include "app/DisplayCheck.h"
 #include "app/FrameLog.h"
 #include "core/Fatal.h"
 #include "core/Format.h"
@@ -80,6 +81,14 @@ int RunMaze(int argc, char** argv)
     int windowHeight = options.height;
 
     SDL_Init(SDL_INIT_VIDEO);
+    // Without a display SDL may fall back to an off-screen driver: no window would ever show, so the
+    // game could never be quit. Like a start-up without an OpenGL context, that ends here.
+    if (!HasRealDisplay()) {
+        std::printf("%s", noDisplayMessage);
+        std::fflush(stdout);
+        SDL_Quit();
+        return -1;
+    }
     SDL_Window* window = OpenWindow(options, windowWidth, windowHeight);
     SDL_GLContext context = SDL_GL_CreateContext(window);
     SDL_SetRelativeMouseMode(SDL_TRUE);

@@ -1,7 +1,5 @@
 #include "assets/MapText.h"
 
-#include "core/Format.h"
-
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -60,11 +58,8 @@ MapReadResult ReadMapText(const std::string& text)
         result.error = "Map header must start with the width and the height as two whole numbers. Exiting...\n";
         return result;
     }
-    // A negative size could never be met by any row count or row length; say what is wrong at once.
-    if (width < 0 || height < 0) {
-        result.error = Format("Map had a negative width or height of %ldx%ld. Exiting...\n", width, height);
-        return result;
-    }
+    // A negative size takes the ordinary checks: no row can match a negative width, no count of rows a
+    // negative height.
     result.grid.width = static_cast<int>(width);
     result.grid.height = static_cast<int>(height);
 
@@ -84,6 +79,11 @@ MapReadResult ReadMapText(const std::string& text)
     if (static_cast<long>(result.grid.rows.size()) != height) {
         result.error = "Map had incorrect height of " + std::to_string(result.grid.rows.size()) + "\n";
         return result;
+    }
+    // Without rows the declared width describes no cell (it may even be negative): the grid says 0, so
+    // nothing sized from it asks for the memory of a row billions of cells long.
+    if (result.grid.rows.empty()) {
+        result.grid.width = 0;
     }
     result.ok = true;
     return result;

@@ -2,11 +2,13 @@
 
 #include "core/Fatal.h"
 #include "core/Format.h"
+#include "render/ImageHeader.h"
 
 #include <SDL2/SDL.h>
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -23,6 +25,14 @@ size_t PaddedRow(int width)
 [[noreturn]] void FailWithSdlError()
 {
     Fatal(Format("Error: \"%s\"\n", SDL_GetError()));
+}
+
+// The widest and tallest texture the OpenGL context takes.
+int LargestTextureSide()
+{
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    return largest;
 }
 
 // A copy of the surface's pixels with each row padded to four bytes.
@@ -78,7 +88,21 @@ void LoadTexture(GLuint& textureSlot, const char* fileName)
 
 SDL_Surface* ReadImage(const char* fileName)
 {
-    SDL_Surface* image = SDL_LoadBMP_RW(SDL_RWFromFile(fileName, "rb"), 1);
+    // Opened apart from the loading, so that a missing file is reported with SDL's own reason, which
+    // names the file, rather than the loader's complaint about the missing stream.
+    SDL_RWops* file = SDL_RWFromFile(fileName, "rb");
+    if (file == nullptr) {
+        FailWithSdlError();
+    }
+    // The header is judged before SDL allocates anything for the pixels. A file that is not a BMP at all
+    // is left to SDL's own refusal, without asking the context for its largest texture.
+    const ImageHeader header = ReadImageHeader(file);
+    const std::string problem = header.isBmp ? ImageHeaderProblem(header, fileName, LargestTextureSide()) : "";
+    if (!problem.empty()) {
+        SDL_RWclose(file);
+        Fatal(Format("Error: \"%s\"\n", problem.c_str()));
+    }
+    SDL_Surface* image = SDL_LoadBMP_RW(file, 1);
     if (image == nullptr) {
         FailWithSdlError();
     }

@@ -9,7 +9,9 @@
 void LoadTexture(GLuint& textureSlot, const char* fileName);
 
 // Loads a BMP file as 24-bit blue-green-red pixels, converting any other depth; the caller frees the
-// surface. A file SDL cannot load ends the process with SDL's reason.
+// surface. A file SDL cannot open or load ends the process with SDL's reason; a file whose header declares
+// a size the OpenGL context or the file itself cannot hold ends it, naming the file, before any pixels
+// are allocated.
 SDL_Surface* ReadImage(const char* fileName);
 
 // Creates the texture in `textureSlot` from a surface and builds its mipmaps. The pixels are handed over

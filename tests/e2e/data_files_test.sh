@@ -19,8 +19,8 @@ for model in cube.txt knot.txt mjolnir.obj sphere.txt goal_crystal.obj; do
   check_missing "models/$model" "Failed to open file \"models/$model\". Exiting..."
 done
 check_missing map2.txt 'Failed to open file "map2.txt". Exiting.'
-check_missing stone_wall.bmp 'Error: "'
-check_missing stone_floor.bmp 'Error: "'
+check_missing stone_wall.bmp 'Error: "Couldn'"'"'t open stone_wall.bmp"'
+check_missing stone_floor.bmp 'Error: "Couldn'"'"'t open stone_floor.bmp"'
 check_missing textured-Vertex.glsl "Failed to read from vertex shader file textured-Vertex.glsl"
 check_missing textured-Fragment.glsl "Failed to read from fragment shader file textured-Fragment.glsl"
 

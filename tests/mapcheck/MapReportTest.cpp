@@ -197,6 +197,20 @@ TEST(MapReportLoadTest, MapThatDoesNotLoadGivesTheGameEchoAndError)
     EXPECT_EQ(report.layout, nullptr);
 }
 
+// A map without rows is empty whatever width it declares: none of them makes the checker size a grid by it.
+TEST(MapReportLoadTest, MapWithoutRowsIsEmptyWhateverItsWidth)
+{
+    for (const char* text : {"2147483647 0\n", "2000000000 0\n", "-3 0\n"}) {
+        const MapReport report = MapReport::Check("map", ReadMapText(text));
+        EXPECT_EQ(report.status, 2) << text;
+        EXPECT_EQ(report.text, "map: 0 by 0, 0 keys, 0 doors\n"
+                               "map: problem: no spawn (S): the game stops at start-up\n"
+                               "map: problem: no goal (G): the game stops at start-up\n"
+                               "map: not solvable: there is no spawn (S), so the game stops at start-up\n")
+            << text;
+    }
+}
+
 TEST(MapReportLoadTest, MapThatLoadsGivesTheEchoASummaryAndTheVerdict)
 {
     const MapReport report = MapReport::Check("m.txt", ReadMapText("4 3\nWWWW\nWSGW\nWWWW\n"));

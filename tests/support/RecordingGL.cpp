@@ -78,7 +78,13 @@ const GLubyte* GLAD_API_PTR GetStringi(GLenum name, GLuint index)
 void GLAD_API_PTR GetIntegerv(GLenum name, GLint* value)
 {
     Record("glGetIntegerv", {name});
-    *value = name == GL_NUM_EXTENSIONS ? 1 : 0;
+    if (name == GL_NUM_EXTENSIONS) {
+        *value = 1;
+    } else if (name == GL_MAX_TEXTURE_SIZE) {
+        *value = answers.maxTextureSize;
+    } else {
+        *value = 0;
+    }
 }
 
 void GLAD_API_PTR Enable(GLenum cap) { Record("glEnable", {cap}); }

@@ -45,6 +45,7 @@ struct Answers {
     std::map<std::string, GLint> uniformLocations{{"model", 3}, {"view", 4},  {"proj", 5}, {"inColor", 6},
                                                   {"texID", 7}, {"tex0", 8}, {"tex1", 9}};
     const char* version = "4.5 (Core Profile) Recording GL";
+    GLint maxTextureSize = 16384;     // GL_MAX_TEXTURE_SIZE: the widest and tallest texture taken
 };
 Answers& GetAnswers();
 

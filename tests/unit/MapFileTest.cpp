@@ -35,7 +35,7 @@ TEST_F(MapFile, UnrecognisedCharactersLeaveTheirCellEmptyAndLoadingGoesOn)
 
 TEST_F(MapFile, MapsWithoutRowsBuildNothing)
 {
-    for (const std::string text : {"0 0\n", "7 0\n# only a comment\n", "2000000000 0"}) {
+    for (const std::string text : {"0 0\n", "7 0\n# only a comment\n", "2000000000 0", "-3 0\n", "-3 0\n# no rows\n"}) {
         const std::unique_ptr<Map> map = Load(text);
         EXPECT_EQ(printed, "") << text;
         EXPECT_TRUE(map->objects.empty()) << text;
@@ -73,8 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Map header must start with the width and the height as two whole numbers. Exiting...\n"},
         FailureCase{"NumberTooLarge", "3 99999999999\nW0W\n",
                     "Map header must start with the width and the height as two whole numbers. Exiting...\n"},
-        FailureCase{"NegativeWidth", "-3 2\nW0W\nWSW\n", "Map had a negative width or height of -3x2. Exiting...\n"},
-        FailureCase{"NegativeHeight", "3 -1\n", "Map had a negative width or height of 3x-1. Exiting...\n"}),
+        // A negative size meets the ordinary checks: no row is -3 wide, no count of rows is -2.
+        FailureCase{"NegativeWidth", "-3 2\nW0W\nWSW\n", "Row 0: W0W\nRow 0 of map had incorrect width of 3\n"},
+        FailureCase{"NegativeHeight", "3 -2\nW0W\nWSW\n", "Row 0: W0W\nRow 1: WSW\nMap had incorrect height of 2\n"},
+        FailureCase{"NegativeHeightNoRows", "3 -1\n", "Map had incorrect height of 0\n"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 TEST_F(MapFile, MissingFileIsNamedInTheMessage)

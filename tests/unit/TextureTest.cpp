@@ -118,10 +118,12 @@ TEST_F(TextureTest, UploadsWithRepeatWrappingAndMipmapsAndNoFilter)
     const std::string path = SavePicture("stone_wall.bmp", SDL_PIXELFORMAT_BGR24);
     LoadTexture(renderState.wallTexture, path.c_str());
 
+    // The largest texture is asked for first, to check the image's declared size against it.
     ASSERT_EQ(RecordingGL::Names(),
-              (std::vector<std::string>{"glGenTextures", "glActiveTexture", "glBindTexture", "glTexParameteri",
-                                        "glTexParameteri", "glTexImage2D", "glGenerateMipmap"}));
-    const std::vector<GLCall>& calls = RecordingGL::Calls();
+              (std::vector<std::string>{"glGetIntegerv", "glGenTextures", "glActiveTexture", "glBindTexture",
+                                        "glTexParameteri", "glTexParameteri", "glTexImage2D", "glGenerateMipmap"}));
+    EXPECT_EQ(RecordingGL::Calls()[0].args[0], GL_MAX_TEXTURE_SIZE);
+    const std::vector<GLCall> calls(RecordingGL::Calls().begin() + 1, RecordingGL::Calls().end());
     EXPECT_NE(renderState.wallTexture, 0u);
     EXPECT_EQ(calls[1].args[0], GL_TEXTURE0);
     EXPECT_EQ(calls[2].args, (std::vector<long long>{GL_TEXTURE_2D, renderState.wallTexture}));
@@ -227,5 +229,13 @@ TEST_P(TextureUnreadable, StopsWithSdlsReasonBeforeAnyTexture)
 INSTANTIATE_TEST_SUITE_P(Files, TextureUnreadable,
                          testing::Values(UnreadableCase{"Missing", ""}, UnreadableCase{"NotABmp", "plain text"}),
                          [](const testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
+
+// Opened before loading, a missing image is reported with the open error, which names the file.
+TEST_F(TextureTest, AMissingImageIsNamedByTheOpenError)
+{
+    const std::string path = folder.Path("stone_wall.bmp");
+    EXPECT_FATAL(LoadTexture(renderState.wallTexture, path.c_str()), "Error: \"Couldn't open " + path + "\"\n");
+    EXPECT_TRUE(RecordingGL::Calls().empty());
+}
 
 } // namespace

@@ -1,0 +1,227 @@
+// Images no one here made: every declared size, depth and cut is either refused with the texture error
+// line naming the file, before its pixels are allocated, or loaded; SDL never gets to allocate much more
+// than the file's own size.
+
+#include "render/Texture.h"
+
+#include "support/ProcessExit.h"
+#include "support/RecordingGL.h"
+#include "support/ScratchFolder.h"
+#include "support/StdoutCapture.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+namespace {
+
+// What the generator writes: a BMP with a 40-byte info header; -1 means "as a sound file would have it".
+struct BmpSpec {
+    int32_t width = 3;
+    int32_t height = 2;
+    uint16_t bits = 24;
+    uint32_t compression = 0;
+    int64_t pixelOffset = -1;  // default: right after the headers and the palette
+    int64_t dataBytes = -1;    // default: the padded rows the size declares
+    int64_t cutAt = -1;        // cut the whole file to this many bytes
+    std::string data;          // pixel data given as is, instead of zeros
+};
+
+void Put(std::string& out, uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// Writes the BMP the spec describes; a depth of 8 bits or less gets a full grey palette.
+std::string MakeBmp(const BmpSpec& spec)
+{
+    const bool paletted = spec.bits >= 1 && spec.bits <= 8;
+    const uint32_t colours = paletted ? (1u << spec.bits) : 0;
+    const int64_t rowBytes = (static_cast<int64_t>(spec.width) * spec.bits + 31) / 32 * 4;
+    const int64_t fullData = rowBytes * std::abs(static_cast<int64_t>(spec.height));
+    std::string pixels = spec.data;
+    if (pixels.empty()) {
+        pixels.assign(static_cast<size_t>(std::clamp<int64_t>(spec.dataBytes >= 0 ? spec.dataBytes : fullData, 0, 1 << 20)),
+                      '\x11');
+    }
+    const uint32_t offset = static_cast<uint32_t>(spec.pixelOffset >= 0 ? spec.pixelOffset : 54 + 4 * colours);
+    std::string bmp = "BM";
+    Put(bmp, static_cast<uint32_t>(54 + 4 * colours + pixels.size()), 4);
+    Put(bmp, 0, 4);
+    Put(bmp, offset, 4);
+    Put(bmp, 40, 4);
+    Put(bmp, static_cast<uint32_t>(spec.width), 4);
+    Put(bmp, static_cast<uint32_t>(spec.height), 4);
+    Put(bmp, 1, 2);
+    Put(bmp, spec.bits, 2);
+    Put(bmp, spec.compression, 4);
+    Put(bmp, static_cast<uint32_t>(pixels.size()), 4);
+    Put(bmp, 2835, 4), Put(bmp, 2835, 4), Put(bmp, 0, 4), Put(bmp, 0, 4);
+    for (uint32_t i = 0; i < colours; ++i) {
+        const uint32_t grey = colours > 1 ? i * 255 / (colours - 1) : 0;
+        Put(bmp, grey | (grey << 8) | (grey << 16), 4);
+    }
+    bmp += pixels;
+    if (spec.cutAt >= 0) bmp.resize(static_cast<size_t>(spec.cutAt));
+    return bmp;
+}
+
+// The largest single block SDL was asked for while a test ran.
+size_t largestAllocation = 0;
+SDL_malloc_func realMalloc;
+SDL_calloc_func realCalloc;
+SDL_realloc_func realRealloc;
+SDL_free_func realFree;
+
+void* CountedMalloc(size_t size)
+{
+    largestAllocation = std::max(largestAllocation, size);
+    return realMalloc(size);
+}
+void* CountedCalloc(size_t count, size_t size)
+{
+    largestAllocation = std::max(largestAllocation, count * size);
+    return realCalloc(count, size);
+}
+void* CountedRealloc(void* block, size_t size)
+{
+    largestAllocation = std::max(largestAllocation, size);
+    return realRealloc(block, size);
+}
+
+struct HostileCase {
+    const char* name;
+    BmpSpec spec;
+    const char* refusal;  // what the error line says after the file's name; nullptr: the image loads
+};
+
+// Failures name the case rather than dump its bytes.
+void PrintTo(const HostileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Counts SDL's allocations and answers a largest texture of 16384 through the recording GL.
+class HostileImage : public testing::TestWithParam<HostileCase> {
+protected:
+    void SetUp() override
+    {
+        RecordingGL::Install();
+        SDL_GetMemoryFunctions(&realMalloc, &realCalloc, &realRealloc, &realFree);
+        SDL_SetMemoryFunctions(CountedMalloc, CountedCalloc, CountedRealloc, realFree);
+        largestAllocation = 0;
+    }
+    void TearDown() override
+    {
+        SDL_SetMemoryFunctions(realMalloc, realCalloc, realRealloc, realFree);
+    }
+
+    ScratchFolder folder;
+};
+
+// Room for SDL's own small blocks (format, palette) beside the pixels.
+constexpr size_t smallBlocks = 4096;
+// Pixels may grow in memory: a 1-bit pixel becomes a byte, then three bytes once converted.
+constexpr size_t growth = 32;
+
+TEST_P(HostileImage, IsRefusedNamingTheFileOrLoaded)
+{
+    const std::string bytes = MakeBmp(GetParam().spec);
+    const std::string path = folder.Write("stone_wall.bmp", bytes);
+    StdoutCapture capture;
+    bool ended = false;
+    std::string message;
+    {
+        ProcessExitThrows throws;
+        try {
+            GLuint slot = 0;
+            LoadTexture(slot, path.c_str());
+        } catch (const ProcessExit& exit) {
+            ended = true;
+            message = exit.what();
+            EXPECT_EQ(exit.status, 1);
+        }
+    }
+    const std::string output = capture.Text();
+
+    if (GetParam().refusal == nullptr) {
+        EXPECT_FALSE(ended) << message;
+        EXPECT_EQ(RecordingGL::CallsNamed("glTexImage2D").size(), 1u);
+    } else {
+        EXPECT_EQ(message, "Error: \"" + path + " " + GetParam().refusal + "\"\n");
+        EXPECT_EQ(output, message);
+        EXPECT_TRUE(RecordingGL::CallsNamed("glGenTextures").empty());
+    }
+    EXPECT_LE(largestAllocation, bytes.size() * growth + smallBlocks);
+}
+
+BmpSpec Spec(int32_t width, int32_t height, uint16_t bits)
+{
+    BmpSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.bits = bits;
+    return spec;
+}
+
+BmpSpec With(BmpSpec spec, int64_t BmpSpec::*field, int64_t value)
+{
+    spec.*field = value;
+    return spec;
+}
+
+// A run-length encoded 8-bit image: `width` by one, its pixels given as runs.
+BmpSpec RunLength(int32_t width, std::string runs)
+{
+    BmpSpec spec = Spec(width, 1, 8);
+    spec.compression = 1;
+    spec.data = std::move(runs);
+    return spec;
+}
+
+const BmpSpec plain = Spec(3, 2, 24);  // 54 bytes of headers, then two rows of 12 bytes
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileImage,
+    testing::Values(
+        HostileCase{"HugeDeclaredSize", With(Spec(60000, 60000, 24), &BmpSpec::dataBytes, 0),
+                    "declares 60000x60000 pixels, more than the largest texture of 16384x16384"},
+        HostileCase{"TallerThanTheLargestTexture", With(Spec(1, 16385, 8), &BmpSpec::dataBytes, 0),
+                    "declares 1x16385 pixels, more than the largest texture of 16384x16384"},
+        HostileCase{"LargerThanItsFile", With(Spec(300, 300, 24), &BmpSpec::dataBytes, 10),
+                    "declares 300x300 pixels of 24 bits, more than its 64 bytes hold"},
+        HostileCase{"PixelOffsetPastTheEnd", With(plain, &BmpSpec::pixelOffset, 1000000),
+                    "declares 3x2 pixels of 24 bits, more than its 78 bytes hold"},
+        HostileCase{"CutInTheSignature", With(plain, &BmpSpec::cutAt, 3), "ends inside its header"},
+        HostileCase{"CutInTheFileHeader", With(plain, &BmpSpec::cutAt, 10), "ends inside its header"},
+        HostileCase{"CutInTheInfoHeader", With(plain, &BmpSpec::cutAt, 30), "ends inside its header"},
+        HostileCase{"CutBeforeThePixels", With(plain, &BmpSpec::cutAt, 54),
+                    "declares 3x2 pixels of 24 bits, more than its 54 bytes hold"},
+        HostileCase{"CutInTheFirstRow", With(plain, &BmpSpec::cutAt, 60),
+                    "declares 3x2 pixels of 24 bits, more than its 60 bytes hold"},
+        HostileCase{"CutInTheLastRowsPadding", With(plain, &BmpSpec::cutAt, 77),
+                    "declares 3x2 pixels of 24 bits, more than its 77 bytes hold"},
+        HostileCase{"ZeroWidth", Spec(0, 2, 24), "declares a size of 0x2 pixels"},
+        HostileCase{"ZeroHeight", Spec(3, 0, 24), "declares a size of 3x0 pixels"},
+        HostileCase{"NegativeWidth", Spec(-3, 2, 24), "declares a size of -3x2 pixels"},
+        HostileCase{"NegativeHeightRunsTopDown", Spec(3, -2, 24), nullptr},
+        HostileCase{"SmallestNegativeHeight", With(Spec(3, INT32_MIN, 24), &BmpSpec::dataBytes, 0),
+                    "declares 3x2147483648 pixels, more than the largest texture of 16384x16384"},
+        HostileCase{"ZeroBits", Spec(3, 2, 0), "declares 0 bits per pixel, a depth BMP images do not have"},
+        HostileCase{"SevenBits", Spec(3, 2, 7), "declares 7 bits per pixel, a depth BMP images do not have"},
+        HostileCase{"SixtyFourBits", Spec(3, 2, 64), "declares 64 bits per pixel, a depth BMP images do not have"},
+        HostileCase{"OneBit", Spec(3, 2, 1), nullptr}, HostileCase{"TwoBits", Spec(3, 2, 2), nullptr},
+        HostileCase{"FourBits", Spec(3, 2, 4), nullptr}, HostileCase{"EightBits", Spec(3, 2, 8), nullptr},
+        HostileCase{"SixteenBits", Spec(3, 2, 16), nullptr}, HostileCase{"TwentyFourBits", plain, nullptr},
+        HostileCase{"ThirtyTwoBits", Spec(3, 2, 32), nullptr},
+        HostileCase{"WideOneBitImage", Spec(16384, 64, 1), nullptr},
+        HostileCase{"RunLengthWithinItsRuns", RunLength(4, std::string("\x04\x01\x00\x01", 4)), nullptr},
+        HostileCase{"RunLengthBeyondItsRuns", RunLength(16000, std::string("\x04\x01\x00\x01", 4)),
+                    "declares 16000x1 pixels of 8 bits, more than its 1082 bytes hold"}),
+    [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+
+} // namespace

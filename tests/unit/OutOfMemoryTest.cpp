@@ -1,0 +1,33 @@
+#include "app/OutOfMemory.h"
+
+#include "support/ProcessExit.h"
+#include "support/StdoutCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <new>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+TEST(OutOfMemory, EndsWithOneLineAndStatusOne)
+{
+    StdoutCapture capture;
+    const ProcessExit exit = ExpectProcessExit([] {
+        EndingOnOutOfMemory([]() -> int {
+            std::vector<int> built(1000, 7);  // what was built so far is freed on the way out
+            throw std::bad_alloc();
+        });
+    });
+    EXPECT_EQ(capture.Text(), "Ran out of memory. Exiting...\n");
+    EXPECT_EQ(exit.status, 1);
+}
+
+TEST(OutOfMemory, OtherwiseTheResultAndOtherErrorsPassThrough)
+{
+    EXPECT_EQ(EndingOnOutOfMemory([] { return -1; }), -1);
+    EXPECT_THROW(EndingOnOutOfMemory([]() -> int { throw std::runtime_error("not memory"); }), std::runtime_error);
+}
+
+} // namespace
