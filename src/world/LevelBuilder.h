@@ -5,7 +5,7 @@
 #include <memory>
 
 class Map;
-struct ModelRegistry;
+class ModelRegistry;
 
 // Turns a checked map grid into a level: column by column, each recognised cell's piece, its floor tile
 // when the piece stands on one, then its ceiling tile, all in the colour of the cell's character.

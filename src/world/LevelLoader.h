@@ -4,7 +4,7 @@
 #include <string>
 
 class Map;
-struct ModelRegistry;
+class ModelRegistry;
 
 // Builds the level from the map file at `path` with the registry's models; the caller owns the level.
 // The file's rows are echoed as they are read; an unreadable or malformed file, or a registry whose

@@ -81,8 +81,9 @@ SolidGrid::SolidGrid(const std::vector<GameObject*>& objects) : objectCount(obje
     }
     cellStart = counts;
     blocks.resize(static_cast<size_t>(counts.back()));
-    for (const auto& [object, footprint] : fixed) {
-        forCells(footprint, [&](size_t cell) { blocks[static_cast<size_t>(counts[cell]++)] = object; });
+    for (const auto& entry : fixed) {
+        const auto& object = entry.first;  // named: clang 14 cannot capture a structured binding
+        forCells(entry.second, [&](size_t cell) { blocks[static_cast<size_t>(counts[cell]++)] = object; });
     }
 }
 
