@@ -22,24 +22,39 @@ double WorldCoordinate(const Transformable& node, int axis)
     return static_cast<double>(node.worldTransform[3][axis]);
 }
 
+// Makes the box's three nodes: the two corners at `low` and `high` under an identity root.
+void HangCorners(BoundingBox& box, const glm::vec3& low, const glm::vec3& high)
+{
+    box.root = std::make_shared<Transformable>();
+    box.minCorner = std::make_shared<Transformable>(low);
+    box.maxCorner = std::make_shared<Transformable>(high);
+    box.minCorner->SetParent(box.root);
+    box.maxCorner->SetParent(box.root);
+}
+
 } // namespace
+
+void WidenExtent(glm::vec3& low, glm::vec3& high, const glm::vec4& point)
+{
+    for (int axis = 0; axis < 3; ++axis) {
+        low[axis] = std::min(low[axis], point[axis]);
+        high[axis] = std::max(high[axis], point[axis]);
+    }
+}
 
 BoundingBox::BoundingBox(const std::vector<glm::vec4>& points)
 {
-    const float infinity = std::numeric_limits<float>::infinity();
-    glm::vec3 low(infinity);
-    glm::vec3 high(-infinity);
+    glm::vec3 low(std::numeric_limits<float>::infinity());
+    glm::vec3 high(-std::numeric_limits<float>::infinity());
     for (const glm::vec4& point : points) {
-        for (int axis = 0; axis < 3; ++axis) {
-            low[axis] = std::min(low[axis], point[axis]);
-            high[axis] = std::max(high[axis], point[axis]);
-        }
+        WidenExtent(low, high, point);
     }
-    root = std::make_shared<Transformable>();
-    minCorner = std::make_shared<Transformable>(low);
-    maxCorner = std::make_shared<Transformable>(high);
-    minCorner->SetParent(root);
-    maxCorner->SetParent(root);
+    HangCorners(*this, low, high);
+}
+
+BoundingBox::BoundingBox(const glm::vec3& low, const glm::vec3& high)
+{
+    HangCorners(*this, low, high);
 }
 
 bool BoxesOverlap(const BoundingBox& first, const BoundingBox& second)

@@ -2,6 +2,8 @@
 
 #include <glm/vec4.hpp>
 
+#include <glm/vec3.hpp>
+
 #include <memory>
 #include <vector>
 
@@ -17,7 +19,12 @@ struct BoundingBox {
     // Builds the box around the x, y and z of `points` (w is ignored). With no points the corners sit at
     // +/- infinity and the box overlaps nothing.
     explicit BoundingBox(const std::vector<glm::vec4>& points);
+    // Builds the box with its corners at `low` and `high`, as the points whose extent they are would.
+    BoundingBox(const glm::vec3& low, const glm::vec3& high);
 };
+
+// Widens the extent [low, high] to take in the x, y and z of `point`, as building a box does point by point.
+void WidenExtent(glm::vec3& low, glm::vec3& high, const glm::vec4& point);
 
 // Whether two boxes overlap on x, y and z, ends inclusive. Each box's extent is read from the world
 // positions of its corners without re-sorting them, so a box turned past its corners is inverted on

@@ -10,14 +10,16 @@
 #include <glm/mat4x4.hpp>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 namespace {
 
 // The smallest and largest x, y and z over every vertex the model really holds (a count larger than its
 // data is not trusted). Built while the node is at identity, the box of these two corners is the box of
 // all the vertices, without carrying every vertex through the transform: levels hold many thousands of
-// objects.
-std::vector<glm::vec4> ModelCorners(const Model& model)
+// objects. A model without vertices gives no corners.
+std::span<const glm::vec4> ModelCorners(const Model& model, std::array<glm::vec4, 2>& corners)
 {
     const size_t available = model.vertexData.size() / floatsPerVertex;
     const size_t count = std::min(available, static_cast<size_t>(std::max(model.vertexCount, 0)));
@@ -33,7 +35,8 @@ std::vector<glm::vec4> ModelCorners(const Model& model)
             high[axis] = std::max(high[axis], position[axis]);
         }
     }
-    return {low, high};
+    corners = {low, high};
+    return corners;
 }
 
 } // namespace
@@ -51,7 +54,8 @@ GameObject::GameObject(Model* model, Map* map) : GameObject()
     textureIndex = -1;
     color = glm::vec3(1.0f, 0.0f, 1.0f);
     if (model != nullptr) {
-        UpdateBoundingBox(ModelCorners(*model));
+        std::array<glm::vec4, 2> corners;
+        PlaceBoundingBox(ModelCorners(*model, corners));
     }
 }
 
@@ -85,17 +89,24 @@ bool GameObject::IsSolid() const
 
 void GameObject::UpdateBoundingBox(const std::vector<glm::vec4>& points)
 {
+    PlaceBoundingBox(points);
+}
+
+// The box of the points carried through the world transform, without keeping the carried points: a level
+// builds one box per object.
+void GameObject::PlaceBoundingBox(std::span<const glm::vec4> points)
+{
     const glm::mat4 world = transform->worldTransform;
-    std::vector<glm::vec4> placed;
-    placed.reserve(points.size());
+    glm::vec3 low(std::numeric_limits<float>::infinity());
+    glm::vec3 high(-std::numeric_limits<float>::infinity());
     for (const glm::vec4& point : points) {
-        placed.push_back(world * point);
+        WidenExtent(low, high, world * point);
     }
     // A replaced box still hanging under the node would stay owned and recomputed by it for good.
     if (boundingBox != nullptr && boundingBox->root->IsChildOf(transform)) {
         boundingBox->root->ClearParent();
     }
-    boundingBox = std::make_shared<BoundingBox>(placed);
+    boundingBox = std::make_shared<BoundingBox>(low, high);
     boundingBox->root->SetParent(transform);
 }
 

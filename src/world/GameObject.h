@@ -7,6 +7,7 @@
 #include <glm/vec4.hpp>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 class Transformable;
@@ -48,6 +49,10 @@ public:
     void UpdateBoundingBox(const std::vector<glm::vec4>& points);
     // Whether the two objects' boxes overlap on every axis, ends inclusive; false if either has no box.
     bool Intersects(const GameObject& other) const;
+
+private:
+    // UpdateBoundingBox over any run of points.
+    void PlaceBoundingBox(std::span<const glm::vec4> points);
 };
 
 // One object's share of the frame pass: its update, then, if it is drawn, its draw by `renderer`.

@@ -8,6 +8,9 @@
 #include "world/Goal.h"
 #include "world/Key.h"
 #include "world/Spawn.h"
+#include "world/Wall.h"
+
+#include <typeinfo>
 
 namespace {
 
@@ -28,6 +31,12 @@ Map::~Map() = default;
 void Map::AddObject(GameObject* object)
 {
     if (object == nullptr) {
+        return;
+    }
+    // Walls and tiles, nearly every object of a level, are of no kind the map keeps apart; telling them
+    // so by dynamic_cast compares class names as strings, five times per object.
+    if (typeid(*object) == typeid(Wall)) {
+        objects.push_back(object);
         return;
     }
     if (auto* asPlayer = dynamic_cast<Player*>(object)) {

@@ -3,7 +3,7 @@
 #include "world/GameObject.h"
 
 // A wall block (solid) or a floor or ceiling tile (not solid); it only draws.
-class Wall : public GameObject {
+class Wall final : public GameObject {
 public:
     using GameObject::GameObject;
 
