@@ -70,11 +70,12 @@ void ReadMapText128(benchmark::State& state)
 }
 BENCHMARK(ReadMapText128)->Unit(benchmark::kMicrosecond);
 
+// Building the level on the given number of threads (the argument).
 void BuildLevel128(benchmark::State& state)
 {
     BenchModels models;
     const MapGrid grid = ReadMapText(BenchMazeText(side)).grid;
-    const LevelBuilder builder(models.registry);
+    const LevelBuilder builder(models.registry, static_cast<unsigned>(state.range(0)));
     size_t objects = 0;
     for (auto _ : state) {
         std::unique_ptr<Map> map = builder.Build(grid);
@@ -87,7 +88,7 @@ void BuildLevel128(benchmark::State& state)
     state.counters["objects/s"] =
         benchmark::Counter(static_cast<double>(objects), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BuildLevel128)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildLevel128)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The game's own five models read from data/models, or none when a file is missing.
 std::unique_ptr<BenchModels> GameModels()

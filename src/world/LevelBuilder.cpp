@@ -12,7 +12,11 @@
 #include "world/Spawn.h"
 #include "world/Wall.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <future>
+#include <iterator>
+#include <thread>
 
 namespace {
 
@@ -125,11 +129,11 @@ const PieceKind* FindPieceKind(char character)
     return nullptr;
 }
 
-// Gives `object` the cell's colour and enters it in the map, which then owns it.
-void AddColored(Map& map, std::unique_ptr<GameObject> object, const glm::vec3& color)
+// Gives `object` the cell's colour and puts it last in `objects`.
+void AddColored(LevelObjects& objects, std::unique_ptr<GameObject> object, const glm::vec3& color)
 {
     object->color = color;
-    map.AddOwnedObject(std::move(object));
+    objects.push_back(std::move(object));
 }
 
 // Reports a character no piece is made of; the game writes no line break after it.
@@ -141,28 +145,74 @@ void ReportUnrecognized(char character)
 
 } // namespace
 
-LevelBuilder::LevelBuilder(const ModelRegistry& models) : models(models) {}
+LevelBuilder::LevelBuilder(const ModelRegistry& models, unsigned threads) : models(models), threads(threads) {}
+
+unsigned LevelBuilder::DefaultThreads()
+{
+    return std::thread::hardware_concurrency() >= 2 ? 2 : 1;
+}
 
 std::unique_ptr<Map> LevelBuilder::Build(const MapGrid& grid) const
 {
     auto map = std::make_unique<Map>();
-    ForEachCellColumnMajor(grid, [&](int column, int row, char character) { BuildCell(*map, character, column, row); });
+    std::vector<GridCell> cells;
+    ForEachCellColumnMajor(grid, [&](int column, int row, char character) {
+        if (FindPieceKind(character) == nullptr) {
+            ReportUnrecognized(character);
+        } else {
+            cells.push_back(GridCell{column, row, character});
+        }
+    });
+    for (std::unique_ptr<GameObject>& object : MakeObjects(*map, cells)) {
+        map->AddOwnedObject(std::move(object));
+    }
     return map;
 }
 
-void LevelBuilder::BuildCell(Map& map, char character, int column, int row) const
+// A level's worth of objects is mostly allocation and first touches of fresh memory, which several cores
+// do side by side: a large level is made in as many runs of cells as there are threads, all at once, and
+// joined in cell order. A failure on another thread (out of memory) is raised again here.
+LevelObjects LevelBuilder::MakeObjects(Map& map, std::span<const GridCell> cells) const
 {
-    const float x = static_cast<float>(column) + 0.5f;
-    const float y = static_cast<float>(row) + 0.5f;
-    const PieceKind* kind = FindPieceKind(character);
-    if (kind == nullptr) {
-        ReportUnrecognized(character);
-        return;
+    constexpr size_t cellsWorthAThread = 2048;
+    const size_t runs = std::min<size_t>(threads, cells.size() / cellsWorthAThread);
+    if (runs < 2) {
+        return MakeObjectsOf(map, cells);
     }
-    const glm::vec3 color = ColorForCharacter(character);
-    AddColored(map, kind->make(PieceSite{models, map, character, x, y}), color);
-    if (kind->standsOnFloorTile) {
-        AddColored(map, MakeTile(models, x, y, false), color);
+    const size_t runLength = (cells.size() + runs - 1) / runs;
+    std::vector<std::future<LevelObjects>> later;
+    for (size_t start = runLength; start < cells.size(); start += runLength) {
+        const std::span<const GridCell> run = cells.subspan(start, std::min(runLength, cells.size() - start));
+        later.push_back(std::async(std::launch::async, [this, &map, run] { return MakeObjectsOf(map, run); }));
     }
-    AddColored(map, MakeTile(models, x, y, true), color);
+    LevelObjects objects = MakeObjectsOf(map, cells.first(runLength));
+    for (std::future<LevelObjects>& run : later) {
+        LevelObjects made = run.get();
+        objects.reserve(objects.size() + made.size());
+        std::move(made.begin(), made.end(), std::back_inserter(objects));
+    }
+    return objects;
+}
+
+LevelObjects LevelBuilder::MakeObjectsOf(Map& map, std::span<const GridCell> cells) const
+{
+    LevelObjects objects;
+    objects.reserve(cells.size() * 2);
+    for (const GridCell& cell : cells) {
+        MakeCell(objects, map, cell);
+    }
+    return objects;
+}
+
+void LevelBuilder::MakeCell(LevelObjects& objects, Map& map, const GridCell& cell) const
+{
+    const float x = static_cast<float>(cell.column) + 0.5f;
+    const float y = static_cast<float>(cell.row) + 0.5f;
+    const PieceKind& kind = *FindPieceKind(cell.character);
+    const glm::vec3 color = ColorForCharacter(cell.character);
+    AddColored(objects, kind.make(PieceSite{models, map, cell.character, x, y}), color);
+    if (kind.standsOnFloorTile) {
+        AddColored(objects, MakeTile(models, x, y, false), color);
+    }
+    AddColored(objects, MakeTile(models, x, y, true), color);
 }

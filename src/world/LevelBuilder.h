@@ -3,23 +3,45 @@
 #include "assets/MapText.h"
 
 #include <memory>
+#include <span>
+#include <vector>
 
+class GameObject;
 class Map;
 class ModelRegistry;
+
+// A recognised cell of a grid: where it is and its character.
+struct GridCell {
+    int column;
+    int row;
+    char character;
+};
+
+// Objects in the order the level lists them.
+using LevelObjects = std::vector<std::unique_ptr<GameObject>>;
 
 // Turns a checked map grid into a level: column by column, each recognised cell's piece, its floor tile
 // when the piece stands on one, then its ceiling tile, all in the colour of the cell's character.
 class LevelBuilder {
 public:
-    // The builder draws every piece with the registry's models, which must all be loaded.
-    explicit LevelBuilder(const ModelRegistry& models);
+    // The builder draws every piece with the registry's models, which must all be loaded. A large level is
+    // made on up to `threads` threads at once, with the same result as on one.
+    explicit LevelBuilder(const ModelRegistry& models, unsigned threads = DefaultThreads());
+
+    // Two threads where the machine has at least two cores, otherwise one.
+    static unsigned DefaultThreads();
 
     // A new level from `grid`; unrecognised characters are reported and leave their cell empty.
     std::unique_ptr<Map> Build(const MapGrid& grid) const;
 
 private:
-    // Adds the objects of one cell to `map`.
-    void BuildCell(Map& map, char character, int column, int row) const;
+    // The objects of `cells` in cell order, for a level that will be `map`.
+    LevelObjects MakeObjects(Map& map, std::span<const GridCell> cells) const;
+    // The same, on the calling thread alone.
+    LevelObjects MakeObjectsOf(Map& map, std::span<const GridCell> cells) const;
+    // Appends the objects of one cell to `objects`: its piece, its floor tile if it stands on one, its ceiling.
+    void MakeCell(LevelObjects& objects, Map& map, const GridCell& cell) const;
 
     const ModelRegistry& models;
+    unsigned threads;
 };
