@@ -20,7 +20,7 @@
 namespace {
 
 // What the generator writes: a BMP with a 40-byte info header; -1 means "as a sound file would have it".
-struct BmpSpec {
+struct BmpRecipe {
     int32_t width = 3;
     int32_t height = 2;
     uint16_t bits = 24;
@@ -36,29 +36,29 @@ void Put(std::string& out, uint32_t value, int bytes)
     for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-// Writes the BMP the spec describes; a depth of 8 bits or less gets a full grey palette.
-std::string MakeBmp(const BmpSpec& spec)
+// Writes the BMP the recipe describes; a depth of 8 bits or less gets a full grey palette.
+std::string MakeBmp(const BmpRecipe& recipe)
 {
-    const bool paletted = spec.bits >= 1 && spec.bits <= 8;
-    const uint32_t colours = paletted ? (1u << spec.bits) : 0;
-    const int64_t rowBytes = (static_cast<int64_t>(spec.width) * spec.bits + 31) / 32 * 4;
-    const int64_t fullData = rowBytes * std::abs(static_cast<int64_t>(spec.height));
-    std::string pixels = spec.data;
+    const bool paletted = recipe.bits >= 1 && recipe.bits <= 8;
+    const uint32_t colours = paletted ? (1u << recipe.bits) : 0;
+    const int64_t rowBytes = (static_cast<int64_t>(recipe.width) * recipe.bits + 31) / 32 * 4;
+    const int64_t fullData = rowBytes * std::abs(static_cast<int64_t>(recipe.height));
+    std::string pixels = recipe.data;
     if (pixels.empty()) {
-        pixels.assign(static_cast<size_t>(std::clamp<int64_t>(spec.dataBytes >= 0 ? spec.dataBytes : fullData, 0, 1 << 20)),
+        pixels.assign(static_cast<size_t>(std::clamp<int64_t>(recipe.dataBytes >= 0 ? recipe.dataBytes : fullData, 0, 1 << 20)),
                       '\x11');
     }
-    const uint32_t offset = static_cast<uint32_t>(spec.pixelOffset >= 0 ? spec.pixelOffset : 54 + 4 * colours);
+    const uint32_t offset = static_cast<uint32_t>(recipe.pixelOffset >= 0 ? recipe.pixelOffset : 54 + 4 * colours);
     std::string bmp = "BM";
     Put(bmp, static_cast<uint32_t>(54 + 4 * colours + pixels.size()), 4);
     Put(bmp, 0, 4);
     Put(bmp, offset, 4);
     Put(bmp, 40, 4);
-    Put(bmp, static_cast<uint32_t>(spec.width), 4);
-    Put(bmp, static_cast<uint32_t>(spec.height), 4);
+    Put(bmp, static_cast<uint32_t>(recipe.width), 4);
+    Put(bmp, static_cast<uint32_t>(recipe.height), 4);
     Put(bmp, 1, 2);
-    Put(bmp, spec.bits, 2);
-    Put(bmp, spec.compression, 4);
+    Put(bmp, recipe.bits, 2);
+    Put(bmp, recipe.compression, 4);
     Put(bmp, static_cast<uint32_t>(pixels.size()), 4);
     Put(bmp, 2835, 4), Put(bmp, 2835, 4), Put(bmp, 0, 4), Put(bmp, 0, 4);
     for (uint32_t i = 0; i < colours; ++i) {
@@ -66,7 +66,7 @@ std::string MakeBmp(const BmpSpec& spec)
         Put(bmp, grey | (grey << 8) | (grey << 16), 4);
     }
     bmp += pixels;
-    if (spec.cutAt >= 0) bmp.resize(static_cast<size_t>(spec.cutAt));
+    if (recipe.cutAt >= 0) bmp.resize(static_cast<size_t>(recipe.cutAt));
     return bmp;
 }
 
@@ -95,7 +95,7 @@ void* CountedRealloc(void* block, size_t size)
 
 struct HostileCase {
     const char* name;
-    BmpSpec spec;
+    BmpRecipe recipe;
     const char* refusal;  // what the error line says after the file's name; nullptr: the image loads
 };
 
@@ -130,7 +130,7 @@ constexpr size_t growth = 32;
 
 TEST_P(HostileImage, IsRefusedNamingTheFileOrLoaded)
 {
-    const std::string bytes = MakeBmp(GetParam().spec);
+    const std::string bytes = MakeBmp(GetParam().recipe);
     const std::string path = folder.Write("stone_wall.bmp", bytes);
     StdoutCapture capture;
     bool ended = false;
@@ -159,66 +159,66 @@ TEST_P(HostileImage, IsRefusedNamingTheFileOrLoaded)
     EXPECT_LE(largestAllocation, bytes.size() * growth + smallBlocks);
 }
 
-BmpSpec Spec(int32_t width, int32_t height, uint16_t bits)
+BmpRecipe Recipe(int32_t width, int32_t height, uint16_t bits)
 {
-    BmpSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.bits = bits;
-    return spec;
+    BmpRecipe recipe;
+    recipe.width = width;
+    recipe.height = height;
+    recipe.bits = bits;
+    return recipe;
 }
 
-BmpSpec With(BmpSpec spec, int64_t BmpSpec::*field, int64_t value)
+BmpRecipe With(BmpRecipe recipe, int64_t BmpRecipe::*field, int64_t value)
 {
-    spec.*field = value;
-    return spec;
+    recipe.*field = value;
+    return recipe;
 }
 
 // A run-length encoded 8-bit image: `width` by one, its pixels given as runs.
-BmpSpec RunLength(int32_t width, std::string runs)
+BmpRecipe RunLength(int32_t width, std::string runs)
 {
-    BmpSpec spec = Spec(width, 1, 8);
-    spec.compression = 1;
-    spec.data = std::move(runs);
-    return spec;
+    BmpRecipe recipe = Recipe(width, 1, 8);
+    recipe.compression = 1;
+    recipe.data = std::move(runs);
+    return recipe;
 }
 
-const BmpSpec plain = Spec(3, 2, 24);  // 54 bytes of headers, then two rows of 12 bytes
+const BmpRecipe plain = Recipe(3, 2, 24);  // 54 bytes of headers, then two rows of 12 bytes
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileImage,
     testing::Values(
-        HostileCase{"HugeDeclaredSize", With(Spec(60000, 60000, 24), &BmpSpec::dataBytes, 0),
+        HostileCase{"HugeDeclaredSize", With(Recipe(60000, 60000, 24), &BmpRecipe::dataBytes, 0),
                     "declares 60000x60000 pixels, more than the largest texture of 16384x16384"},
-        HostileCase{"TallerThanTheLargestTexture", With(Spec(1, 16385, 8), &BmpSpec::dataBytes, 0),
+        HostileCase{"TallerThanTheLargestTexture", With(Recipe(1, 16385, 8), &BmpRecipe::dataBytes, 0),
                     "declares 1x16385 pixels, more than the largest texture of 16384x16384"},
-        HostileCase{"LargerThanItsFile", With(Spec(300, 300, 24), &BmpSpec::dataBytes, 10),
+        HostileCase{"LargerThanItsFile", With(Recipe(300, 300, 24), &BmpRecipe::dataBytes, 10),
                     "declares 300x300 pixels of 24 bits, more than its 64 bytes hold"},
-        HostileCase{"PixelOffsetPastTheEnd", With(plain, &BmpSpec::pixelOffset, 1000000),
+        HostileCase{"PixelOffsetPastTheEnd", With(plain, &BmpRecipe::pixelOffset, 1000000),
                     "declares 3x2 pixels of 24 bits, more than its 78 bytes hold"},
-        HostileCase{"CutInTheSignature", With(plain, &BmpSpec::cutAt, 3), "ends inside its header"},
-        HostileCase{"CutInTheFileHeader", With(plain, &BmpSpec::cutAt, 10), "ends inside its header"},
-        HostileCase{"CutInTheInfoHeader", With(plain, &BmpSpec::cutAt, 30), "ends inside its header"},
-        HostileCase{"CutBeforeThePixels", With(plain, &BmpSpec::cutAt, 54),
+        HostileCase{"CutInTheSignature", With(plain, &BmpRecipe::cutAt, 3), "ends inside its header"},
+        HostileCase{"CutInTheFileHeader", With(plain, &BmpRecipe::cutAt, 10), "ends inside its header"},
+        HostileCase{"CutInTheInfoHeader", With(plain, &BmpRecipe::cutAt, 30), "ends inside its header"},
+        HostileCase{"CutBeforeThePixels", With(plain, &BmpRecipe::cutAt, 54),
                     "declares 3x2 pixels of 24 bits, more than its 54 bytes hold"},
-        HostileCase{"CutInTheFirstRow", With(plain, &BmpSpec::cutAt, 60),
+        HostileCase{"CutInTheFirstRow", With(plain, &BmpRecipe::cutAt, 60),
                     "declares 3x2 pixels of 24 bits, more than its 60 bytes hold"},
-        HostileCase{"CutInTheLastRowsPadding", With(plain, &BmpSpec::cutAt, 77),
+        HostileCase{"CutInTheLastRowsPadding", With(plain, &BmpRecipe::cutAt, 77),
                     "declares 3x2 pixels of 24 bits, more than its 77 bytes hold"},
-        HostileCase{"ZeroWidth", Spec(0, 2, 24), "declares a size of 0x2 pixels"},
-        HostileCase{"ZeroHeight", Spec(3, 0, 24), "declares a size of 3x0 pixels"},
-        HostileCase{"NegativeWidth", Spec(-3, 2, 24), "declares a size of -3x2 pixels"},
-        HostileCase{"NegativeHeightRunsTopDown", Spec(3, -2, 24), nullptr},
-        HostileCase{"SmallestNegativeHeight", With(Spec(3, INT32_MIN, 24), &BmpSpec::dataBytes, 0),
+        HostileCase{"ZeroWidth", Recipe(0, 2, 24), "declares a size of 0x2 pixels"},
+        HostileCase{"ZeroHeight", Recipe(3, 0, 24), "declares a size of 3x0 pixels"},
+        HostileCase{"NegativeWidth", Recipe(-3, 2, 24), "declares a size of -3x2 pixels"},
+        HostileCase{"NegativeHeightRunsTopDown", Recipe(3, -2, 24), nullptr},
+        HostileCase{"SmallestNegativeHeight", With(Recipe(3, INT32_MIN, 24), &BmpRecipe::dataBytes, 0),
                     "declares 3x2147483648 pixels, more than the largest texture of 16384x16384"},
-        HostileCase{"ZeroBits", Spec(3, 2, 0), "declares 0 bits per pixel, a depth BMP images do not have"},
-        HostileCase{"SevenBits", Spec(3, 2, 7), "declares 7 bits per pixel, a depth BMP images do not have"},
-        HostileCase{"SixtyFourBits", Spec(3, 2, 64), "declares 64 bits per pixel, a depth BMP images do not have"},
-        HostileCase{"OneBit", Spec(3, 2, 1), nullptr}, HostileCase{"TwoBits", Spec(3, 2, 2), nullptr},
-        HostileCase{"FourBits", Spec(3, 2, 4), nullptr}, HostileCase{"EightBits", Spec(3, 2, 8), nullptr},
-        HostileCase{"SixteenBits", Spec(3, 2, 16), nullptr}, HostileCase{"TwentyFourBits", plain, nullptr},
-        HostileCase{"ThirtyTwoBits", Spec(3, 2, 32), nullptr},
-        HostileCase{"WideOneBitImage", Spec(16384, 64, 1), nullptr},
+        HostileCase{"ZeroBits", Recipe(3, 2, 0), "declares 0 bits per pixel, a depth BMP images do not have"},
+        HostileCase{"SevenBits", Recipe(3, 2, 7), "declares 7 bits per pixel, a depth BMP images do not have"},
+        HostileCase{"SixtyFourBits", Recipe(3, 2, 64), "declares 64 bits per pixel, a depth BMP images do not have"},
+        HostileCase{"OneBit", Recipe(3, 2, 1), nullptr}, HostileCase{"TwoBits", Recipe(3, 2, 2), nullptr},
+        HostileCase{"FourBits", Recipe(3, 2, 4), nullptr}, HostileCase{"EightBits", Recipe(3, 2, 8), nullptr},
+        HostileCase{"SixteenBits", Recipe(3, 2, 16), nullptr}, HostileCase{"TwentyFourBits", plain, nullptr},
+        HostileCase{"ThirtyTwoBits", Recipe(3, 2, 32), nullptr},
+        HostileCase{"WideOneBitImage", Recipe(16384, 64, 1), nullptr},
         HostileCase{"RunLengthWithinItsRuns", RunLength(4, std::string("\x04\x01\x00\x01", 4)), nullptr},
         HostileCase{"RunLengthBeyondItsRuns", RunLength(16000, std::string("\x04\x01\x00\x01", 4)),
                     "declares 16000x1 pixels of 8 bits, more than its 1082 bytes hold"}),
