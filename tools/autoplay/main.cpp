@@ -4,11 +4,11 @@
 // line is wrong. Run it from the folder holding the game's models, images and shaders.
 
 #include "AutoplayRun.h"
+#include "MapToolCommandLine.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -40,34 +40,26 @@ double Minutes(const char* text)
 int main(int argc, char** argv)
 {
     AutoplayOptions options;
-    std::vector<std::string> maps;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--plan-only") {
-            options.planOnly = true;
-        } else if (argument == "--max-minutes" && i + 1 < argc && Minutes(argv[i + 1]) > 0) {
-            options.maxMinutes = Minutes(argv[++i]);
-        } else if (argument == "--help" || argument == "-h") {
-            Print(usage);
+    const MapToolArguments arguments =
+        ReadMapToolArguments(argc, argv, usage, [&](const std::string& argument, const char* next) {
+            if (argument == "--plan-only") {
+                options.planOnly = true;
+                return 1;
+            }
+            if (argument == "--max-minutes" && next != nullptr && Minutes(next) > 0) {
+                options.maxMinutes = Minutes(next);
+                return 2;
+            }
             return 0;
-        } else if (!argument.empty() && argument[0] == '-') {
-            Print(usage);
-            return 1;
-        } else {
-            maps.push_back(argument);
-        }
-    }
-    if (maps.empty()) {
-        Print(usage);
-        return 1;
+        });
+    if (arguments.endWith) {
+        return *arguments.endWith;
     }
     int status = 0;
-    for (const std::string& map : maps) {
+    for (const std::string& map : arguments.maps) {
         const AutoplayReport report = AutoplayMap(map, options);
         Print(report.text);
-        if (report.status == 1 || (report.status == 2 && status == 0)) {
-            status = report.status;
-        }
+        status = WorseStatus(status, report.status);
     }
     return status;
 }

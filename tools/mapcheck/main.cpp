@@ -5,6 +5,7 @@
 
 #include "MapReport.h"
 #include "MapPicture.h"
+#include "MapToolCommandLine.h"
 
 #include "assets/MapText.h"
 
@@ -47,32 +48,23 @@ void Print(const std::string& text)
 int main(int argc, char** argv)
 {
     std::string picture;
-    std::vector<std::string> maps;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--png" && i + 1 < argc && picture.empty()) {
-            picture = argv[++i];
-        } else if (argument == "--help" || argument == "-h") {
-            Print(usage);
+    const MapToolArguments arguments =
+        ReadMapToolArguments(argc, argv, usage, [&](const std::string& argument, const char* next) {
+            if (argument == "--png" && next != nullptr && picture.empty()) {
+                picture = next;
+                return 2;
+            }
             return 0;
-        } else if (!argument.empty() && argument[0] == '-') {
-            Print(usage);
-            return 1;
-        } else {
-            maps.push_back(argument);
-        }
+        });
+    if (arguments.endWith) {
+        return *arguments.endWith;
     }
-    if (maps.empty()) {
-        Print(usage);
-        return 1;
-    }
+    const std::vector<std::string>& maps = arguments.maps;
     int status = 0;
     for (size_t i = 0; i < maps.size(); ++i) {
         const MapReport report = MapReport::Check(maps[i], ReadMapFile(maps[i]));
         Print(report.text);
-        if (report.status == 1 || (report.status == 2 && status == 0)) {
-            status = report.status;
-        }
+        status = WorseStatus(status, report.status);
         if (!picture.empty() && report.layout) {
             const std::string name = PictureName(picture, i + 1, maps.size());
             const std::string failure = MapPicture(*report.layout, report.plan ? &*report.plan : nullptr).Save(name);
