@@ -1,35 +1,24 @@
 #include "app/FrameCulling.h"
 
+#include "app/EnvironmentFlag.h"
 #include "render/Renderer.h"
 #include "scene/Camera.h"
 #include "scene/Transformable.h"
 #include "world/GameObject.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
-namespace {
-
-bool Set(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr && std::strcmp(value, "1") == 0;
-}
-
-} // namespace
 
 DrawMode DrawModeFromEnvironment()
 {
-    if (Set("MAZE_CULL_CHECK")) {
+    if (EnvironmentFlag("MAZE_CULL_CHECK")) {
         return DrawMode::Check;
     }
-    return Set("MAZE_DRAW_ALL") ? DrawMode::All : DrawMode::Seen;
+    return EnvironmentFlag("MAZE_DRAW_ALL") ? DrawMode::All : DrawMode::Seen;
 }
 
 FrameCulling::FrameCulling(const Map& map, DrawMode mode) : culling(map), mode(mode) {}
 
-void FrameCulling::BeginFrame(const Camera& camera, const glm::mat4& projection)
+void FrameCulling::BeginFrame(const Camera& camera, const glm::mat4& view, const glm::mat4& projection)
 {
     asked = 0;
     drawn = 0;
@@ -37,7 +26,7 @@ void FrameCulling::BeginFrame(const Camera& camera, const glm::mat4& projection)
     kept.clear();
     ++frame;
     const glm::vec3 eye = camera.eye->WorldPosition();
-    culling.BeginFrame(eye, camera.target->WorldPosition(), camera.View(), projection);
+    culling.BeginFrame(eye, camera.target->WorldPosition(), view, projection);
 }
 
 void FrameCulling::UpdateAndDraw(size_t index, GameObject& object, Renderer& renderer)
@@ -48,7 +37,7 @@ void FrameCulling::UpdateAndDraw(size_t index, GameObject& object, Renderer& ren
     }
     ++asked;
     // Asked before the draw is put together, so an object that cannot be seen costs no look at its node.
-    const bool shows = mode == DrawMode::All || culling.MayShow(index, object);
+    const bool shows = culling.MayShow(index, object);
     if (shows) {
         ++drawn;
         drawnIndices.push_back(index);

@@ -24,22 +24,18 @@ DrawMode DrawModeFromEnvironment();
 // order; only the draws of objects that cannot be seen are dropped.
 class FrameCulling {
 public:
+    // `mode` is Seen or Check; drawing everything needs no culling at all.
     FrameCulling(const Map& map, DrawMode mode);
 
-    // Works out what the camera sees this frame through `projection`.
-    void BeginFrame(const Camera& camera, const glm::mat4& projection);
+    // Works out what the camera sees this frame through its `view` and `projection`.
+    void BeginFrame(const Camera& camera, const glm::mat4& view, const glm::mat4& projection);
     // One object's share of the frame pass: its update, then its draw if it is drawn and may show.
     void UpdateAndDraw(size_t index, GameObject& object, Renderer& renderer);
     // In check mode draws the frame with everything, reads it back, draws it culled, and compares.
     void EndFrame(Renderer& renderer);
 
-    DrawMode Mode() const { return mode; }
-    // Objects that were to draw this frame, and how many of them did (or would, in check mode).
-    size_t Asked() const { return asked; }
-    size_t Drawn() const { return drawn; }
     // The list indices drawn this frame, in order.
     const std::vector<size_t>& DrawnIndices() const { return drawnIndices; }
-    const ViewCulling& Culling() const { return culling; }
 
 private:
     ViewCulling culling;

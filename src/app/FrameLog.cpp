@@ -1,15 +1,11 @@
 #include "app/FrameLog.h"
 
+#include "app/EnvironmentFlag.h"
+
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
-FrameLog::FrameLog()
-{
-    const char* setting = std::getenv("MAZE_FRAME_LOG");
-    enabled = setting != nullptr && std::strcmp(setting, "1") == 0;
-}
+FrameLog::FrameLog() : enabled(EnvironmentFlag("MAZE_FRAME_LOG")) {}
 
 void FrameLog::FrameShown()
 {

@@ -92,7 +92,8 @@ void Game::FramePass()
 {
     renderer.UseProgram();
     player->Update();
-    renderer.UploadView(camera->View());
+    const glm::mat4 view = camera->View();
+    renderer.UploadView(view);
     renderer.UploadProjection();
     renderer.BindFrameResources();
     // The player is the last entry, so it updates a second time, after the view went up. Each object
@@ -106,7 +107,7 @@ void Game::FramePass()
         }
         return;
     }
-    culling->BeginFrame(*camera, renderer.Projection());
+    culling->BeginFrame(*camera, view, renderer.Projection());
     for (size_t i = 0; i < count; ++i) {
         culling->UpdateAndDraw(i, *map->objects[i], renderer);
     }
@@ -120,6 +121,8 @@ void Game::ReleaseGL()
 
 void Game::Destroy()
 {
+    // The culling looks at the map, so it goes first.
+    culling.reset();
     player.reset();
     camera.reset();
     map.reset();

@@ -54,7 +54,7 @@ ImageHeader ReadImageHeader(SDL_RWops* file)
     header.isBmp = got >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
     const uint32_t infoSize = Little(bytes + 14, 4);
     const size_t needed = fileHeaderSize + (infoSize == os2HeaderSize ? os2HeaderSize : 20);
-    if (!header.isBmp || got < 18 || got < needed) {
+    if (!header.isBmp || got < needed) {
         return header;
     }
     header.complete = true;

@@ -12,7 +12,7 @@
 
 Renderer::Renderer(const RenderState& state) : state(state)
 {
-    SetWindowSize(1536, 864);
+    SetWindowSize(width, height);
 }
 
 void Renderer::PrintDriver()

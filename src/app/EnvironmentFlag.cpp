@@ -1,0 +1,10 @@
+#include "app/EnvironmentFlag.h"
+
+#include <cstdlib>
+#include <cstring>
+
+bool EnvironmentFlag(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && std::strcmp(value, "1") == 0;
+}
