@@ -7,7 +7,13 @@
 #include "core/TextFile.h"
 #include "assets/TxtModelReader.h"
 
+#include "assets/Vertex.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -23,6 +29,24 @@ std::string ReadModelFile(const std::string& path)
 }
 
 } // namespace
+
+bool Model::Extent(glm::vec3& low, glm::vec3& high) const
+{
+    const size_t available = vertexData.size() / floatsPerVertex;
+    const size_t count = std::min(available, static_cast<size_t>(std::max(vertexCount, 0)));
+    if (count == 0) {
+        return false;
+    }
+    low = glm::vec3(std::numeric_limits<float>::infinity());
+    high = -low;
+    for (size_t vertex = 0; vertex < count; ++vertex) {
+        const float* position = &vertexData[vertex * floatsPerVertex];
+        const glm::vec3 point(position[0], position[1], position[2]);
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return true;
+}
 
 Model& Model::Load(const std::string& path)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include <string>
 #include <vector>
 
@@ -9,6 +11,10 @@ public:
     std::vector<float> vertexData;  // vertexCount vertices back to back (may hold spare floats after them)
     int firstVertex = 0;            // first vertex in the shared buffer, handed out by the model registry
     int vertexCount = 0;
+
+    // The smallest and largest x, y and z over the vertices the model really holds (a count larger than its
+    // data is not trusted); false, leaving both untouched, when it holds none.
+    bool Extent(glm::vec3& low, glm::vec3& high) const;
 
     // Reads the file chosen by its extension ("txt" or "obj"); every failure ends the process.
     Model& Load(const std::string& path);

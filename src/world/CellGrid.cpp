@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace {
 
@@ -21,10 +22,10 @@ std::vector<PlacedTile> PlacedTiles(const Map& map)
 {
     std::vector<PlacedTile> tiles;
     for (const GameObject* object : map.objects) {
-        const auto* wall = dynamic_cast<const Wall*>(object);
-        if (wall == nullptr) {
+        if (typeid(*object) != typeid(Wall)) {
             continue;
         }
+        const auto* wall = static_cast<const Wall*>(object);
         const glm::vec3 centre = wall->transform->WorldPosition();
         const bool floorTile = !wall->solid && centre.z < 0.0f;
         if (!wall->solid && !floorTile) {

@@ -1,6 +1,5 @@
 #include "world/GameObject.h"
 
-#include "assets/Vertex.h"
 #include "core/Fatal.h"
 #include "render/Model.h"
 #include "render/Renderer.h"
@@ -15,27 +14,17 @@
 
 namespace {
 
-// The smallest and largest x, y and z over every vertex the model really holds (a count larger than its
-// data is not trusted). Built while the node is at identity, the box of these two corners is the box of
-// all the vertices, without carrying every vertex through the transform: levels hold many thousands of
-// objects. A model without vertices gives no corners.
+// The model's two extreme corners, or no corners for a model without vertices. Built while the node is at
+// identity, the box of these two corners is the box of all the vertices, without carrying every vertex
+// through the transform: levels hold many thousands of objects.
 std::span<const glm::vec4> ModelCorners(const Model& model, std::array<glm::vec4, 2>& corners)
 {
-    const size_t available = model.vertexData.size() / floatsPerVertex;
-    const size_t count = std::min(available, static_cast<size_t>(std::max(model.vertexCount, 0)));
-    if (count == 0) {
+    glm::vec3 low;
+    glm::vec3 high;
+    if (!model.Extent(low, high)) {
         return {};
     }
-    glm::vec4 low(model.vertexData[0], model.vertexData[1], model.vertexData[2], 1.0f);
-    glm::vec4 high = low;
-    for (size_t vertex = 1; vertex < count; ++vertex) {
-        const float* position = &model.vertexData[vertex * floatsPerVertex];
-        for (int axis = 0; axis < 3; ++axis) {
-            low[axis] = std::min(low[axis], position[axis]);
-            high[axis] = std::max(high[axis], position[axis]);
-        }
-    }
-    corners = {low, high};
+    corners = {glm::vec4(low, 1.0f), glm::vec4(high, 1.0f)};
     return corners;
 }
 

@@ -35,16 +35,16 @@ float BobOffset(Platform* platform)
 
 void Key::Update()
 {
-    Door* door = FindTouchedDoor();
-    if (holder != nullptr && door != nullptr) {
-        Unlock(*door);
-    }
+    // Only a carried key opens doors; unlocking lets go of it, and it spins from this update on.
     if (holder != nullptr) {
-        GameObject::Update();
-        return;
+        if (Door* door = FindTouchedDoor()) {
+            Unlock(*door);
+        }
     }
-    transform->Rotate(spinPerUpdate, glm::vec3(0.0f, 1.0f, 0.0f));
-    transform->Translate(glm::vec3(0.0f, BobOffset(platform), 0.0f));
+    if (holder == nullptr) {
+        transform->Rotate(spinPerUpdate, glm::vec3(0.0f, 1.0f, 0.0f));
+        transform->Translate(glm::vec3(0.0f, BobOffset(platform), 0.0f));
+    }
     GameObject::Update();
 }
 

@@ -138,19 +138,9 @@ const std::pair<glm::vec3, glm::vec3>& ViewCulling::ModelBox(const Model& model)
     if (found != modelBoxes.end()) {
         return found->second;
     }
-    constexpr size_t floatsPerVertex = 8;
-    const size_t available = model.vertexData.size() / floatsPerVertex;
-    const size_t count = std::min(available, static_cast<size_t>(std::max(model.vertexCount, 0)));
-    glm::vec3 low(INFINITY), high(-INFINITY);
-    for (size_t vertex = 0; vertex < count; ++vertex) {
-        const glm::vec3 position(model.vertexData[vertex * floatsPerVertex], model.vertexData[vertex * floatsPerVertex + 1],
-                                 model.vertexData[vertex * floatsPerVertex + 2]);
-        low = glm::min(low, position);
-        high = glm::max(high, position);
-    }
-    if (count == 0) {
-        low = high = glm::vec3(0.0f);
-    }
+    glm::vec3 low(0.0f);
+    glm::vec3 high(0.0f);
+    model.Extent(low, high);
     return modelBoxes.emplace(&model, std::make_pair(low, high)).first->second;
 }
 
