@@ -38,7 +38,6 @@ run_once() {
   sleep "$SECONDS_PER_RUN"
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
-  # The steady clock the game prints is CLOCK_MONOTONIC; so is /proc/uptime's base, in seconds.
   # The game stamps its frames with the wall clock in milliseconds, as $EPOCHREALTIME gives it here.
   awk -v start="$start" '
     $1 == "frame" { n = $2; t = $3; if (n == 1) first = t; last = t }
