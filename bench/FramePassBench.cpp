@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "render/ModelRegistry.h"
+#include "support/MutedStdout.h"
 #include "support/RecordingGL.h"
 #include "support/ScriptedPlatform.h"
 #include "world/Map.h"
@@ -13,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -27,14 +27,8 @@ struct BenchGame {
     {
         RecordingGL::Install();
         RecordingGL::SetRecording(false);
-        std::fflush(stdout);
-        const int saved = dup(1);
-        std::FILE* sink = std::freopen("/dev/null", "w", stdout);
+        MutedStdout muted;
         game.SetUp(mapFile, 1536, 864);
-        std::fflush(stdout);
-        dup2(saved, 1);
-        close(saved);
-        (void)sink;
     }
     ScriptedPlatform platform;
     Game game{platform};

@@ -2,6 +2,7 @@
 // level, and the whole file load, with the heap each level object costs.
 
 #include "BenchMaze.h"
+#include "support/MutedStdout.h"
 #include "unit/WorldTestModels.h"
 
 #include "render/ModelRegistry.h"
@@ -15,11 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
 #include <malloc.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -34,30 +32,6 @@ struct BenchModels {
     Model models[5] = {WorldTestModels::Cube(), WorldTestModels::Cube(), WorldTestModels::Cube(),
                        WorldTestModels::Cube(), WorldTestModels::Cube()};
     ModelRegistry registry{&models[0], &models[1], &models[2], &models[3], &models[4]};
-};
-
-// Sends standard output to /dev/null while alive: the loader echoes every row.
-class MutedStdout {
-public:
-    MutedStdout()
-    {
-        std::fflush(stdout);
-        saved = dup(STDOUT_FILENO);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        close(null);
-    }
-    ~MutedStdout()
-    {
-        std::fflush(stdout);
-        dup2(saved, STDOUT_FILENO);
-        close(saved);
-    }
-    MutedStdout(const MutedStdout&) = delete;
-    MutedStdout& operator=(const MutedStdout&) = delete;
-
-private:
-    int saved;
 };
 
 void ReadMapText128(benchmark::State& state)

@@ -1,31 +1,13 @@
 #pragma once
 
-// Makes the game's process exit throw instead, so a test can assert the status and the message of any
-// path that ends the process (fatal errors and the win).
+// Lets a test assert the status and the message of any path that ends the process (fatal errors and the
+// win), on top of ProcessExitThrows.
 
-#include "core/Fatal.h"
+#include "support/ProcessExitThrows.h"
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
-
-struct ProcessExit : std::runtime_error {
-    ProcessExit(int status, const std::string& message) : std::runtime_error(message), status(status) {}
-    int status;
-};
-
-// While alive, ending the process throws ProcessExit.
-class ProcessExitThrows {
-public:
-    ProcessExitThrows() { SetEndProcessHandler(&Throw); }
-    ~ProcessExitThrows() { SetEndProcessHandler(nullptr); }
-    ProcessExitThrows(const ProcessExitThrows&) = delete;
-    ProcessExitThrows& operator=(const ProcessExitThrows&) = delete;
-
-private:
-    [[noreturn]] static void Throw(int status, const std::string& message) { throw ProcessExit(status, message); }
-};
 
 // Runs `action`, which must end the process; returns the exit it asked for. Fails the test if it returns.
 template <typename Action>

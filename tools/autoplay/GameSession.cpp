@@ -1,60 +1,30 @@
 #include "GameSession.h"
 
-#include "core/Fatal.h"
 #include "support/RecordingGL.h"
 #include "support/ScriptedPlatform.h"
 #include "world/Map.h"
 
 #include <SDL2/SDL_events.h>
 
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace {
 
 const char* const congratulation = "Congratulations! You successfully completed the maze!\n";
-
-// The game asking to end the process, turned into an exception so the session outlives it.
-struct GameEnded {
-    int status;
-    std::string message;
-};
-
-[[noreturn]] void ThrowGameEnded(int status, const std::string& message)
-{
-    throw GameEnded{status, message};
-}
 
 } // namespace
 
 GameSession::GameSession(const std::string& mapPath)
     : platform(std::make_unique<ScriptedPlatform>()), game(*platform)
 {
-    // The game prints its set-up (shader sources, model counts, map rows) and its end: not ours to show.
-    std::fflush(stdout);
-    savedStdout = dup(STDOUT_FILENO);
-    const int sink = open("/dev/null", O_WRONLY);
-    if (sink >= 0) {
-        dup2(sink, STDOUT_FILENO);
-        close(sink);
-    }
     RecordingGL::Install();
     RecordingGL::SetRecording(false);
-    SetEndProcessHandler(&ThrowGameEnded);
     platform->ticks = 0;
     loaded = Guarded([&] { game.SetUp(mapPath, windowWidth, windowHeight); });
 }
 
 GameSession::~GameSession()
 {
+    // Still muted and still throwing: the members that do both outlive the game.
     game.Destroy();
-    SetEndProcessHandler(nullptr);
-    std::fflush(stdout);
-    if (savedStdout >= 0) {
-        dup2(savedStdout, STDOUT_FILENO);
-        close(savedStdout);
-    }
 }
 
 template <typename Action>
@@ -63,9 +33,9 @@ bool GameSession::Guarded(Action&& action)
     try {
         action();
         return true;
-    } catch (const GameEnded& ended) {
+    } catch (const ProcessExit& ended) {
         endStatus = ended.status;
-        endMessage = ended.message;
+        endMessage = ended.what();
         return false;
     }
 }

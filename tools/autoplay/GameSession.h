@@ -5,6 +5,8 @@
 // Nothing else in the autoplayer touches the game's input or its clock.
 
 #include "app/Game.h"
+#include "support/MutedStdout.h"
+#include "support/ProcessExitThrows.h"
 
 #include <cstdint>
 #include <memory>
@@ -71,10 +73,13 @@ private:
     bool Guarded(Action&& action);
 
     std::unique_ptr<ScriptedPlatform> platform;
+    // The game prints its set-up (shader sources, model counts, map rows) and its end: not ours to show.
+    // Trap: both of these must be declared before `game`, so they cover its whole life, destructor included.
+    MutedStdout muted;
+    ProcessExitThrows exitThrows;  // the game asking to end the process reaches Guarded as ProcessExit
     Game game;
     bool loaded = false;
     long frames = 0;
     int endStatus = 0;
     std::string endMessage;
-    int savedStdout = -1;
 };
