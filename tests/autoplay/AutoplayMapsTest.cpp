@@ -6,6 +6,7 @@
 #include "MapReport.h"
 
 #include "assets/MapText.h"
+#include "support/MapTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -34,21 +35,6 @@ public:
 
     std::string path;
 };
-
-// A map text from its rows, with the size header in front.
-std::string MapText(const std::vector<std::string>& rows)
-{
-    std::string text = std::to_string(rows.front().size()) + " " + std::to_string(rows.size()) + "\n";
-    for (const std::string& row : rows) text += row + "\n";
-    return text;
-}
-
-// A corridor walled all round whose cells run east in the order given.
-std::string Corridor(const std::string& cells)
-{
-    const std::string wall(cells.size() + 2, 'W');
-    return MapText({wall, "W" + cells + "W", wall});
-}
 
 // The texts of what the player did, in order.
 std::vector<std::string> EventTexts(const PlayResult& play)
@@ -91,24 +77,24 @@ const std::string walkPastTheDelay(12, '0');
 INSTANTIATE_TEST_SUITE_P(
     SmallMaps, AutoplayWon,
     testing::Values(
-        WonCase{"KeyAndDoor", Corridor("S0a00A00G"),
+        WonCase{"KeyAndDoor", CorridorMap("S0a00A00G"),
                 {"took a at (3,1)", "opened A at (6,1)", "reached the goal at (9,1)"}},
-        WonCase{"KeyDroppedToTakeAnother", Corridor("S" + walkPastTheDelay + "ba0AB0G"),
+        WonCase{"KeyDroppedToTakeAnother", CorridorMap("S" + walkPastTheDelay + "ba0AB0G"),
                 {"took b at (14,1)", "dropped b at (14,1)", "took a at (15,1)", "opened A at (17,1)",
                  "took b at (14,1)", "opened B at (18,1)", "reached the goal at (20,1)"}},
         // The game would hand over the key, but nothing needs it: no waiting out the first 3.5 seconds.
-        WonCase{"KeyOnTheLastWayIsNotWaitedFor", Corridor("S0a0G"), {"reached the goal at (5,1)"}},
-        WonCase{"TwoDoorsOfOneLetter", Corridor("S0a0A0a0A0G"),
+        WonCase{"KeyOnTheLastWayIsNotWaitedFor", CorridorMap("S0a0G"), {"reached the goal at (5,1)"}},
+        WonCase{"TwoDoorsOfOneLetter", CorridorMap("S0a0A0a0A0G"),
                 {"took a at (3,1)", "opened A at (5,1)", "took a at (7,1)", "opened A at (9,1)",
                  "reached the goal at (11,1)"}},
         WonCase{"RouteTurnsAtEveryCell",
-                MapText({"WWWWWWWW", "WS0WWWWW", "WW00WWWW", "WWWa0WWW", "WWWWA0WW", "WWWWW0GW", "WWWWWWWW"}),
+                MapTextOfRows({"WWWWWWWW", "WS0WWWWW", "WW00WWWW", "WWWa0WWW", "WWWWA0WW", "WWWWW0GW", "WWWWWWWW"}),
                 {"took a at (3,3)", "opened A at (4,4)", "reached the goal at (6,5)"}}),
     [](const testing::TestParamInfo<WonCase>& info) { return std::string(info.param.name); });
 
 TEST(AutoplayNotWon, WithoutAPlanAreReportedAtOnceWithTheCheckersVerdict)
 {
-    const TempMap map(Corridor("S0b0A0G"));
+    const TempMap map(CorridorMap("S0b0A0G"));
     const AutoplayReport report = AutoplayMap(map.path, {});
     EXPECT_EQ(report.status, 2);
     EXPECT_EQ(report.play.frames, 0);
@@ -117,7 +103,7 @@ TEST(AutoplayNotWon, WithoutAPlanAreReportedAtOnceWithTheCheckersVerdict)
 
 TEST(AutoplayNotWon, OutOfTimeIsStuckWhereThePlayerStands)
 {
-    const TempMap map(Corridor("S00000000G"));
+    const TempMap map(CorridorMap("S00000000G"));
     AutoplayOptions options;
     options.maxMinutes = 1.0 / 60;  // one second: 60 frames, three cells of walking east from x = 1.5
     const AutoplayReport report = AutoplayMap(map.path, options);
@@ -171,9 +157,9 @@ TEST_P(AutoplayStopped, IsStuckWhereTheGameStopsThePlayer)
 INSTANTIATE_TEST_SUITE_P(
     GridAndGameDiffer, AutoplayStopped,
     testing::Values(
-        StoppedCase{"WallWhereTheGridIsOpen", Corridor("S0000G"), Corridor("S0W00G"), "(2,1)",
+        StoppedCase{"WallWhereTheGridIsOpen", CorridorMap("S0000G"), CorridorMap("S0W00G"), "(2,1)",
                     "blocked by the wall at (3,1) on the way to (3,1) with no key in hand"},
-        StoppedCase{"KeyOfAnotherLetter", Corridor("S0a0A0G"), Corridor("S0b0A0G"), "(4,1)",
+        StoppedCase{"KeyOfAnotherLetter", CorridorMap("S0a0A0G"), CorridorMap("S0b0A0G"), "(4,1)",
                     "door A at (5,1) not opened with key b"}),
     [](const testing::TestParamInfo<StoppedCase>& info) { return std::string(info.param.name); });
 

@@ -6,6 +6,7 @@
 #include "MazeGenerator.h"
 
 #include "assets/MapText.h"
+#include "support/MapTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -14,23 +15,13 @@
 
 namespace {
 
-// The rows as the text of a map file.
-std::string MapText(const std::vector<std::string>& rows)
-{
-    std::string text = std::to_string(rows[0].size()) + " " + std::to_string(rows.size()) + "\n";
-    for (const std::string& row : rows) {
-        text += row + "\n";
-    }
-    return text;
-}
-
 class MazeGeneratorTest : public testing::TestWithParam<MazeOptions> {};
 
 TEST_P(MazeGeneratorTest, MazeIsEnclosedPairedAndSolvable)
 {
     const std::vector<std::string> rows = MazeGenerator(GetParam()).Generate();
     ASSERT_EQ(rows.size(), static_cast<size_t>(GetParam().size));
-    const MapReport report = MapReport::Check("maze", ReadMapText(MapText(rows)));
+    const MapReport report = MapReport::Check("maze", ReadMapText(MapTextOfRows(rows)));
     EXPECT_EQ(report.status, 0) << report.text;
     EXPECT_EQ(report.text.find("problem"), std::string::npos) << report.text;
     ASSERT_NE(report.layout, nullptr);

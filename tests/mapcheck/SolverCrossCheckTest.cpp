@@ -5,6 +5,7 @@
 #include "MapReport.h"
 
 #include "assets/MapText.h"
+#include "support/MapTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -141,9 +142,7 @@ TEST(SolverCrossCheckTest, VerdictsMatchAPlainSearchOnRandomMaps)
     int withKeys = 0;
     for (int round = 0; round < 1500; ++round) {
         const std::vector<std::string> rows = RandomRows(dice, 7 + dice.Below(3), 5 + dice.Below(3));
-        std::string text = std::to_string(rows[0].size()) + " " + std::to_string(rows.size()) + "\n";
-        for (const std::string& row : rows)
-            text += row + "\n";
+        const std::string text = MapTextOfRows(rows);
         const MapReadResult read = ReadMapText(text);
         const MapReport exact = MapReport::Check("map", read);
         const bool expected = PlainSolvable(rows);

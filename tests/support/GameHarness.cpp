@@ -6,12 +6,6 @@
 
 #include <glm/geometric.hpp>
 
-std::string CorridorMap(const std::string& cells)
-{
-    const std::string wall(cells.size() + 2, 'W');
-    return std::to_string(cells.size() + 2) + " 3\n" + wall + "\nW" + cells + "W\n" + wall + "\n";
-}
-
 GameHarness::GameHarness(const std::string& mapText, uint32_t ticks) : mapPath(folder.Write("map.txt", mapText))
 {
     RecordingGL::Install();

@@ -5,6 +5,7 @@
 // so the shipped models, images and shaders are used.
 
 #include "app/Game.h"
+#include "support/MapTexts.h"
 #include "support/ScratchFolder.h"
 #include "support/ScriptedPlatform.h"
 
@@ -12,9 +13,6 @@
 #include <glm/vec3.hpp>
 
 #include <string>
-
-// A map of one corridor, walled all round, whose cells run east in the order given (e.g. "Sa0A0G").
-std::string CorridorMap(const std::string& cells);
 
 class GameHarness {
 public:

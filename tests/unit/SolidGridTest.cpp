@@ -3,7 +3,7 @@
 
 #include "MapLoadingFixture.h"
 
-#include "MazeGenerator.h"
+#include "support/GeneratedMaze.h"
 
 #include "world/SolidGrid.h"
 
@@ -42,14 +42,7 @@ class SolidGridOnMazes : public MapLoading {
 protected:
     std::unique_ptr<Map> Build(int size, std::uint64_t seed)
     {
-        MazeOptions options;
-        options.size = size;
-        options.seed = seed;
-        std::string text = std::to_string(size) + " " + std::to_string(size) + "\n";
-        for (const std::string& row : MazeGenerator(options).Generate()) {
-            text += row + "\n";
-        }
-        return Load(text);
+        return Load(GeneratedMazeText(size, seed));
     }
 };
 
