@@ -1,31 +1,19 @@
 // The autoplay command: its exit status over several maps, the plan-only listing and its usage.
 
+#include "support/ToolRun.h"
+
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
-
-struct ToolRun {
-    int status;
-    std::string output;
-};
 
 // Runs the tool from the data folder (the tests' working folder) with `arguments`.
 ToolRun RunAutoplay(const std::string& arguments)
 {
-    const std::string command = std::string(AUTOPLAY_PATH) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 4096> buffer{};
-    size_t read = 0;
-    while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), read);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    return RunTool(AUTOPLAY_PATH, arguments);
 }
 
 // Writes `text` to `path` for the tool to read.

@@ -1,6 +1,7 @@
 // The mapcheck program as a map author runs it: the shipped maps, exit statuses, and numbered pictures.
 
 #include "support/ScratchFolder.h"
+#include "support/ToolRun.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -10,34 +11,16 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int status = -1;
-    std::string output;
-};
-
 // Runs mapcheck with `arguments` (already quoted for the shell) and collects its output and exit status.
 ToolRun RunMapCheck(const std::string& arguments)
 {
-    ToolRun run;
-    const std::string command = std::string("'") + MAPCHECK_PATH + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    char buffer[4096];
-    for (size_t count; (count = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        run.output.append(buffer, count);
-    }
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return RunTool(MAPCHECK_PATH, arguments);
 }
 
 // A scratch folder with map files written into it, removed afterwards.
