@@ -48,16 +48,17 @@ bool SegmentSlopes(const ViewWedge& view, glm::dvec2 a, glm::dvec2 b, Interval& 
     return true;
 }
 
-// Adds `added` to the sorted, disjoint `set`; answers whether the set grew.
-bool Merge(std::vector<Interval>& set, Interval added)
+// Adds `added` to the sorted, disjoint `set`; answers whether the set grew. `scratch` is working space
+// kept between calls, so a frame's sight allocates only while its sets are still growing.
+bool Merge(std::vector<Interval>& set, Interval added, std::vector<Interval>& scratch)
 {
     for (const Interval& present : set) {
         if (present.low <= added.low && added.high <= present.high) {
             return false;
         }
     }
-    std::vector<Interval> merged;
-    merged.reserve(set.size() + 1);
+    std::vector<Interval>& merged = scratch;
+    merged.clear();
     bool placed = false;
     for (const Interval& present : set) {
         if (present.high < added.low) {
@@ -87,10 +88,15 @@ void CellVisibility::Compute(const CellGrid& cells, const ViewWedge& wedge)
     view = wedge;
     const size_t count = cells.kinds.size();
     if (seen.size() != count) {
+        // Another grid: the last one's cells and slots mean nothing here.
         seen.assign(count, 0);
         slotOf.assign(count, -1);
         queued.assign(count, 0);
         seenList.clear();
+        slotCell.clear();
+        for (std::vector<Interval>& set : directions) {
+            set.clear();
+        }
     }
     for (int index : seenList) {
         seen[static_cast<size_t>(index)] = 0;
@@ -107,7 +113,7 @@ void CellVisibility::Compute(const CellGrid& cells, const ViewWedge& wedge)
     }
     // Sight that reached a hole goes on under the floor, in the directions that reached the hole.
     std::vector<std::pair<int, std::vector<Interval>>> holes;
-    for (size_t slot = 0; slot < directions.size(); ++slot) {
+    for (size_t slot = 0; slot < slotCell.size(); ++slot) {
         const int cell = slotCell[slot];
         if (cells.kinds[static_cast<size_t>(cell)] == CellKind::Hole) {
             holes.emplace_back(cell, directions[slot]);
@@ -135,14 +141,12 @@ bool CellVisibility::IsSeen(int column, int row) const
 
 void CellVisibility::ClearDirections()
 {
-    for (int cell : slotCell) {
-        slotOf[static_cast<size_t>(cell)] = -1;
+    // The slots' sets stay allocated for the next frame; only the slots in use are emptied.
+    for (size_t slot = 0; slot < slotCell.size(); ++slot) {
+        slotOf[static_cast<size_t>(slotCell[slot])] = -1;
+        directions[slot].clear();
     }
     slotCell.clear();
-    for (auto& set : directions) {
-        set.clear();
-    }
-    directions.resize(0);
 }
 
 void CellVisibility::Seed(bool throughWalls)
@@ -195,11 +199,13 @@ void CellVisibility::Reach(int column, int row, Interval interval, bool throughW
     }
     int& slot = slotOf[static_cast<size_t>(index)];
     if (slot < 0) {
-        slot = static_cast<int>(directions.size());
-        directions.emplace_back();
+        slot = static_cast<int>(slotCell.size());
+        if (slotCell.size() == directions.size()) {
+            directions.emplace_back();
+        }
         slotCell.push_back(index);
     }
-    if (Merge(directions[static_cast<size_t>(slot)], interval) && queued[static_cast<size_t>(index)] == 0) {
+    if (Merge(directions[static_cast<size_t>(slot)], interval, mergeScratch) && queued[static_cast<size_t>(index)] == 0) {
         queued[static_cast<size_t>(index)] = 1;
         queue.push_back(index);
     }
@@ -234,7 +240,8 @@ void CellVisibility::PassOn(int index, bool throughWalls)
         glm::dvec2 at;
     } corners[] = {{-1, -1, {x, y}}, {1, -1, {x + 1, y}}, {-1, 1, {x, y + 1}}, {1, 1, {x + 1, y + 1}}};
     // Copied: reaching a neighbour may grow the slot list under us.
-    const std::vector<Interval> through = directions[static_cast<size_t>(slotOf[static_cast<size_t>(index)])];
+    const std::vector<Interval>& reached = directions[static_cast<size_t>(slotOf[static_cast<size_t>(index)])];
+    through.assign(reached.begin(), reached.end());
     for (const auto& edge : edges) {
         Interval slopes{};
         if (!SegmentSlopes(view, edge.a, edge.b, slopes)) {

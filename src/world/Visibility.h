@@ -50,8 +50,11 @@ private:
     std::vector<std::uint8_t> seen;
     std::vector<int> seenList;
     std::vector<int> slotOf;                       // per cell: its slot in `directions`, or -1
-    std::vector<std::vector<Interval>> directions; // per slot: sorted, disjoint intervals of slope
-    std::vector<int> slotCell;                     // per slot: its cell
+    std::vector<std::vector<Interval>> directions; // per slot: sorted, disjoint intervals of slope; may hold
+                                                   // more (emptied) sets than slots in use
+    std::vector<int> slotCell;                     // per slot in use: its cell
+    std::vector<Interval> mergeScratch;            // working space of the set merges
+    std::vector<Interval> through;                 // the directions a cell passes on, copied out
     std::vector<int> queue;
     std::vector<std::uint8_t> queued;
 };
