@@ -7,33 +7,21 @@
 
 #include "assets/MapText.h"
 #include "support/MapTexts.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-// A map file in /tmp for the length of a test.
-class TempMap {
-public:
-    explicit TempMap(const std::string& text)
-    {
-        char name[] = "/tmp/autoplay-map-XXXXXX";
-        const int fd = mkstemp(name);
-        if (fd >= 0) close(fd);
-        path = name;
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    ~TempMap() { std::remove(path.c_str()); }
-    TempMap(const TempMap&) = delete;
-    TempMap& operator=(const TempMap&) = delete;
+// A map file in a scratch folder of its own for the length of a test.
+struct TempMap {
+    explicit TempMap(const std::string& text) : path(folder.Write("map.txt", text)) {}
 
-    std::string path;
+    ScratchFolder folder;  // declared before `path`, which is written into it
+    const std::string path;
 };
 
 // The texts of what the player did, in order.

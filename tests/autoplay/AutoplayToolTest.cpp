@@ -1,11 +1,10 @@
 // The autoplay command: its exit status over several maps, the plan-only listing and its usage.
 
+#include "support/ScratchFolder.h"
 #include "support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -14,12 +13,6 @@ namespace {
 ToolRun RunAutoplay(const std::string& arguments)
 {
     return RunTool(AUTOPLAY_PATH, arguments);
-}
-
-// Writes `text` to `path` for the tool to read.
-void Write(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
 }
 
 TEST(AutoplayTool, PlanOnlyListsThePlanWithItsStepsWithoutPlaying)
@@ -32,17 +25,17 @@ TEST(AutoplayTool, PlanOnlyListsThePlanWithItsStepsWithoutPlaying)
 
 TEST(AutoplayTool, ExitStatusIsTheWorstOfTheMaps)
 {
-    Write("/tmp/autoplay-tool-won.txt", "5 3\nWWWWW\nWS0GW\nWWWWW\n");
-    Write("/tmp/autoplay-tool-closed.txt", "6 3\nWWWWWW\nWSA0GW\nWWWWWW\n");
-    const ToolRun notWon = RunAutoplay("/tmp/autoplay-tool-won.txt /tmp/autoplay-tool-closed.txt");
+    const ScratchFolder scratch;
+    const std::string won = scratch.Write("won.txt", "5 3\nWWWWW\nWS0GW\nWWWWW\n");
+    const std::string closed = scratch.Write("closed.txt", "6 3\nWWWWWW\nWSA0GW\nWWWWWW\n");
+    const std::string missing = scratch.Path("missing.txt");
+    const ToolRun notWon = RunAutoplay("'" + won + "' '" + closed + "'");
     EXPECT_EQ(notWon.status, 2) << notWon.output;
-    EXPECT_NE(notWon.output.find("/tmp/autoplay-tool-won.txt: won after "), std::string::npos) << notWon.output;
-    EXPECT_NE(notWon.output.find("/tmp/autoplay-tool-closed.txt: not won: "), std::string::npos) << notWon.output;
+    EXPECT_NE(notWon.output.find(won + ": won after "), std::string::npos) << notWon.output;
+    EXPECT_NE(notWon.output.find(closed + ": not won: "), std::string::npos) << notWon.output;
 
-    const ToolRun notLoaded = RunAutoplay("/tmp/autoplay-tool-closed.txt /tmp/autoplay-tool-missing.txt");
+    const ToolRun notLoaded = RunAutoplay("'" + closed + "' '" + missing + "'");
     EXPECT_EQ(notLoaded.status, 1) << notLoaded.output;
-    std::remove("/tmp/autoplay-tool-won.txt");
-    std::remove("/tmp/autoplay-tool-closed.txt");
 }
 
 TEST(AutoplayTool, BadCommandLinesPrintTheUsage)

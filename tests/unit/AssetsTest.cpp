@@ -130,9 +130,8 @@ std::uint32_t PngField(const std::string& bytes, size_t at)
 // PNGs with an alpha channel (the tile's rounded corners are see-through).
 TEST(MakeAssetsTool, WritesTheIconInEveryThemeSize)
 {
-    fs::path folder = fs::temp_directory_path() / ("maze-makeassets-icons-" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const ScratchFolder scratch;
+    const fs::path& folder = scratch.Root();
     ASSERT_EQ(RunMakeAssets("--icons '" + (folder / "icons").string() + "'", folder / "log.txt"), 0)
         << ReadBytes(folder / "log.txt");
     for (std::uint32_t size : {16u, 22u, 24u, 32u, 48u, 64u, 128u, 256u}) {
@@ -145,7 +144,6 @@ TEST(MakeAssetsTool, WritesTheIconInEveryThemeSize)
         EXPECT_EQ(png[24], 8) << name << ": bits per channel";
         EXPECT_EQ(png[25], 6) << name << ": not RGBA";
     }
-    fs::remove_all(folder);
 }
 
 #endif  // MAZE_MAKEASSETS
