@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "render/ModelRegistry.h"
+#include "support/FullScanOverlap.h"
 #include "support/MutedStdout.h"
 #include "support/RecordingGL.h"
 #include "support/ScriptedPlatform.h"
@@ -109,17 +110,7 @@ void SolidCheck(benchmark::State& state)
     const SolidGrid grid(map.objects);
     const bool useGrid = state.range(1) != 0;
     for (auto _ : state) {
-        bool hit = false;
-        if (useGrid) {
-            hit = grid.AnyOverlap(player);
-        } else {
-            for (const GameObject* object : map.objects) {
-                if (object->IsSolid() && player.Intersects(*object)) {
-                    hit = true;
-                    break;
-                }
-            }
-        }
+        const bool hit = useGrid ? grid.AnyOverlap(player) : ScanSaysOverlap(map, player);
         benchmark::DoNotOptimize(hit);
     }
     state.SetLabel(useGrid ? "grid" : "full scan");

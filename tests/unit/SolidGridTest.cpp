@@ -3,6 +3,7 @@
 
 #include "MapLoadingFixture.h"
 
+#include "support/FullScanOverlap.h"
 #include "support/GeneratedMaze.h"
 
 #include "world/SolidGrid.h"
@@ -12,17 +13,6 @@
 #include <random>
 
 namespace {
-
-// The full scan the grid stands in for: any solid object of the list that the mover overlaps.
-bool ScanSaysOverlap(const Map& map, const GameObject& mover)
-{
-    for (const GameObject* object : map.objects) {
-        if (object->IsSolid() && mover.Intersects(*object)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // A player-sized box (0.3 by 0.3 by 0.5, turned) placed at `where`, detached like the player's.
 void PlaceProbe(GameObject& probe, const glm::vec3& where, float heading, float half)
