@@ -4,7 +4,8 @@
 
 #include "core/Platform.h"
 
-#include <set>
+#include <array>
+#include <cstddef>
 
 class ScriptedPlatform final : public Platform {
 public:
@@ -13,14 +14,25 @@ public:
     ScriptedPlatform& operator=(const ScriptedPlatform&) = delete;
 
     uint32_t GetTicks() override { return ticks; }
-    bool IsKeyHeld(GameKey key) override { return held.count(key) != 0; }
+    bool IsKeyHeld(GameKey key) override { return held[Index(key)]; }
     bool IsRelativeMouseMode() override { return relativeMouseMode; }
 
-    void Hold(GameKey key) { held.insert(key); }
-    void Release(GameKey key) { held.erase(key); }
-    void ReleaseAll() { held.clear(); }
+    // Holds `key` down until it is released.
+    void Hold(GameKey key) { held[Index(key)] = true; }
+    // Lets `key` go.
+    void Release(GameKey key) { held[Index(key)] = false; }
+    // Lets every key go.
+    void ReleaseAll() { held.fill(false); }
 
     uint32_t ticks = 0;
-    std::set<GameKey> held;
     bool relativeMouseMode = true;
+
+private:
+    // Trap: GameKey has no count of its own; Right must stay its last key, or this must follow the new one.
+    static constexpr std::size_t keyCount = static_cast<std::size_t>(GameKey::Right) + 1;
+
+    // The slot of `key` in `held`.
+    static std::size_t Index(GameKey key) { return static_cast<std::size_t>(key); }
+
+    std::array<bool, keyCount> held{};  // whether each key is down, by its GameKey value
 };
