@@ -3,6 +3,7 @@
 
 #include "BenchMaze.h"
 
+#include "app/CommandLine.h"
 #include "app/Game.h"
 #include "render/ModelRegistry.h"
 #include "support/FullScanOverlap.h"
@@ -22,6 +23,9 @@
 
 namespace {
 
+// The game's options with none given: its default window size is the one measured.
+const CommandLine defaults;
+
 // The game set up on a map, with OpenGL stubbed and the set-up's printing silenced.
 struct BenchGame {
     explicit BenchGame(const std::string& mapFile)
@@ -29,7 +33,7 @@ struct BenchGame {
         RecordingGL::Install();
         RecordingGL::SetRecording(false);
         MutedStdout muted;
-        game.SetUp(mapFile, 1536, 864);
+        game.SetUp(mapFile, defaults.width, defaults.height);
     }
     ScriptedPlatform platform;
     Game game{platform};
@@ -83,7 +87,7 @@ void Visibility(benchmark::State& state)
     const glm::vec3 eye = camera.eye->WorldPosition();
     const glm::vec3 target = camera.target->WorldPosition();
     const glm::mat4 view = LookAt(eye, target, camera.up->WorldPosition() - eye);
-    const glm::mat4 projection = Perspective(1536.0f / 864.0f);
+    const glm::mat4 projection = Perspective(static_cast<float>(defaults.width) / static_cast<float>(defaults.height));
     size_t shown = 0;
     for (auto _ : state) {
         culling.BeginFrame(eye, target, view, projection);

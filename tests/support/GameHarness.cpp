@@ -1,5 +1,6 @@
 #include "support/GameHarness.h"
 
+#include "app/CommandLine.h"
 #include "support/RecordingGL.h"
 #include "support/StdoutCapture.h"
 #include "world/Map.h"
@@ -12,7 +13,8 @@ GameHarness::GameHarness(const std::string& mapText, uint32_t ticks) : mapPath(f
     platform.ticks = ticks;
     StdoutCapture quiet;
     // A set-up that ends the process (a thrown exit in tests) leaves the level to the game's destructor.
-    game.SetUp(mapPath, 1536, 864);
+    const CommandLine defaults;  // the game's default window size
+    game.SetUp(mapPath, defaults.width, defaults.height);
 }
 
 GameHarness::~GameHarness()

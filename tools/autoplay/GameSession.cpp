@@ -1,5 +1,6 @@
 #include "GameSession.h"
 
+#include "app/CommandLine.h"
 #include "support/RecordingGL.h"
 #include "support/ScriptedPlatform.h"
 #include "world/Map.h"
@@ -18,7 +19,8 @@ GameSession::GameSession(const std::string& mapPath)
     RecordingGL::Install();
     RecordingGL::SetRecording(false);
     platform->ticks = 0;
-    loaded = Guarded([&] { game.SetUp(mapPath, windowWidth, windowHeight); });
+    const CommandLine defaults;  // the drawing size: the game's default window, as with no options given
+    loaded = Guarded([&] { game.SetUp(mapPath, defaults.width, defaults.height); });
 }
 
 GameSession::~GameSession()

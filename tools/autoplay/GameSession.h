@@ -36,12 +36,9 @@ enum class FrameOutcome {
 class GameSession {
 public:
     static constexpr int framesPerSecond = 60;
-    // The drawing size the game is set up for: the game's default window.
-    static constexpr int windowWidth = 1536;
-    static constexpr int windowHeight = 864;
 
     // Sets the game up on the map file at `mapPath`, from the working folder's models, images and
-    // shaders; the clock starts at 0. The game's own printing is swallowed: standard output goes nowhere
+    // shaders, for the game's default window size; the clock starts at 0. The game's own printing is swallowed: standard output goes nowhere
     // while the session lives. When the set-up ends the process, Loaded() answers false and EndMessage()
     // holds what the game printed last.
     explicit GameSession(const std::string& mapPath);
