@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -39,50 +40,64 @@ struct BenchGame {
     Game game{platform};
 };
 
+// The map file for the benchmark argument `size`: 0 is the default maze, map2.txt; any other size is a
+// generated maze, written to /tmp the first time it is asked for and reused after (google benchmark calls
+// each benchmark several times, and generating the 257 maze is slow).
 std::string MapFile(int size)
 {
     if (size == 0) {
         return "map2.txt";
     }
-    const std::string path = "/tmp/maze-bench-" + std::to_string(size) + ".txt";
-    std::ofstream(path) << BenchMazeText(size);
-    return path;
+    static std::map<int, std::string> written;
+    auto found = written.find(size);
+    if (found == written.end()) {
+        const std::string path = "/tmp/maze-bench-" + std::to_string(size) + ".txt";
+        std::ofstream(path) << BenchMazeText(size);
+        found = written.emplace(size, path).first;
+    }
+    return found->second;
 }
 
+// The game set up afresh, from the data folder, on the maze of the benchmark's first argument, with the
+// clock at 10 s (past the game's first seconds). Trap: the game lives on until the next set-up replaces it,
+// so the level is never torn down inside a timed run; one game at a time is kept.
+BenchGame& SetUpGame(const benchmark::State& state)
+{
+    chdir(MAZE_DATA_DIR);
+    static std::unique_ptr<BenchGame> bench;
+    bench = std::make_unique<BenchGame>(MapFile(static_cast<int>(state.range(0))));
+    bench->platform.ticks = 10000;
+    return *bench;
+}
+
+// One whole frame pass.
 void FramePass(benchmark::State& state)
 {
-    chdir(MAZE_DATA_DIR);
-    static std::unique_ptr<BenchGame> bench;
-    bench = std::make_unique<BenchGame>(MapFile(static_cast<int>(state.range(0))));
-    bench->platform.ticks = 10000;
+    BenchGame& bench = SetUpGame(state);
     for (auto _ : state) {
-        bench->game.FramePass();
+        bench.game.FramePass();
     }
-    state.counters["objects"] = static_cast<double>(bench->game.GetMap()->objects.size());
+    state.counters["objects"] = static_cast<double>(bench.game.GetMap()->objects.size());
 }
 
+// One update of the player alone.
 void PlayerUpdate(benchmark::State& state)
 {
-    chdir(MAZE_DATA_DIR);
-    static std::unique_ptr<BenchGame> bench;
-    bench = std::make_unique<BenchGame>(MapFile(static_cast<int>(state.range(0))));
-    bench->platform.ticks = 10000;
-    Player& player = bench->game.GetPlayer();
+    BenchGame& bench = SetUpGame(state);
+    Player& player = bench.game.GetPlayer();
     for (auto _ : state) {
         player.Update();
     }
-    state.counters["objects"] = static_cast<double>(bench->game.GetMap()->objects.size());
+    state.counters["objects"] = static_cast<double>(bench.game.GetMap()->objects.size());
 }
 
 // The sight step of one frame: the seen cells from the player's view, then every object's place
 // checked against them, as the frame pass does it.
 void Visibility(benchmark::State& state)
 {
-    chdir(MAZE_DATA_DIR);
-    static std::unique_ptr<BenchGame> bench;
-    bench = std::make_unique<BenchGame>(MapFile(static_cast<int>(state.range(0))));
-    Map& map = *bench->game.GetMap();
-    Camera& camera = bench->game.GetCamera();
+    BenchGame& bench = SetUpGame(state);
+    Map& map = *bench.game.GetMap();
+    Camera& camera = bench.game.GetCamera();
     ViewCulling culling(map);
     const glm::vec3 eye = camera.eye->WorldPosition();
     const glm::vec3 target = camera.target->WorldPosition();
@@ -106,11 +121,9 @@ void Visibility(benchmark::State& state)
 // the check was made before the grid.
 void SolidCheck(benchmark::State& state)
 {
-    chdir(MAZE_DATA_DIR);
-    static std::unique_ptr<BenchGame> bench;
-    bench = std::make_unique<BenchGame>(MapFile(static_cast<int>(state.range(0))));
-    const Map& map = *bench->game.GetMap();
-    const Player& player = bench->game.GetPlayer();
+    BenchGame& bench = SetUpGame(state);
+    const Map& map = *bench.game.GetMap();
+    const Player& player = bench.game.GetPlayer();
     const SolidGrid grid(map.objects);
     const bool useGrid = state.range(1) != 0;
     for (auto _ : state) {
