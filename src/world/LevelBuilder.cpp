@@ -117,10 +117,9 @@ constexpr PieceKind pieceKinds[] = {
     {MapPiece::Key, &MakeKey, true},      {MapPiece::Spawn, &MakeSpawn, true}, {MapPiece::Goal, &MakeGoal, true},
 };
 
-// The kind of piece a character makes, or null for an unrecognised character.
-const PieceKind* FindPieceKind(char character)
+// How `piece` is made, or null for no piece (an unrecognised character).
+const PieceKind* FindPieceKind(MapPiece piece)
 {
-    const MapPiece piece = ClassifyCell(character);
     for (const PieceKind& kind : pieceKinds) {
         if (kind.piece == piece) {
             return &kind;
@@ -157,10 +156,11 @@ std::unique_ptr<Map> LevelBuilder::Build(const MapGrid& grid) const
     auto map = std::make_unique<Map>();
     std::vector<GridCell> cells;
     ForEachCellColumnMajor(grid, [&](int column, int row, char character) {
-        if (FindPieceKind(character) == nullptr) {
+        const MapPiece piece = ClassifyCell(character);
+        if (FindPieceKind(piece) == nullptr) {
             ReportUnrecognized(character);
         } else {
-            cells.push_back(GridCell{column, row, character});
+            cells.push_back(GridCell{column, row, character, piece});
         }
     });
     for (std::unique_ptr<GameObject>& object : MakeObjects(*map, cells)) {
@@ -208,7 +208,7 @@ void LevelBuilder::MakeCell(LevelObjects& objects, Map& map, const GridCell& cel
 {
     const float x = static_cast<float>(cell.column) + 0.5f;
     const float y = static_cast<float>(cell.row) + 0.5f;
-    const PieceKind& kind = *FindPieceKind(cell.character);
+    const PieceKind& kind = *FindPieceKind(cell.piece);
     const glm::vec3 color = ColorForCharacter(cell.character);
     AddColored(objects, kind.make(PieceSite{models, map, cell.character, x, y}), color);
     if (kind.standsOnFloorTile) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/MapPiece.h"
 #include "assets/MapText.h"
 
 #include <memory>
@@ -10,11 +11,12 @@ class GameObject;
 class Map;
 class ModelRegistry;
 
-// A recognised cell of a grid: where it is and its character.
+// A recognised cell of a grid: where it is, its character and the piece it makes.
 struct GridCell {
     int column;
     int row;
     char character;
+    MapPiece piece;
 };
 
 // Objects in the order the level lists them.
