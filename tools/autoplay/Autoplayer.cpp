@@ -27,12 +27,6 @@ std::string CellOf(const glm::vec2& point)
            std::to_string(static_cast<int>(std::floor(point.y))) + ")";
 }
 
-// One corner of a box in the world.
-glm::vec3 Corner(const Transformable& node)
-{
-    return node.WorldPosition();
-}
-
 // The direction `way` turned by `angle` radians to the left.
 glm::vec2 Turned(const glm::vec2& way, float angle)
 {
@@ -283,8 +277,8 @@ HeldKeys Autoplayer::Open()
 
 glm::vec2 Autoplayer::GrabPoint(const Key& key) const
 {
-    const glm::vec3 low = Corner(*key.boundingBox->minCorner);
-    const glm::vec3 high = Corner(*key.boundingBox->maxCorner);
+    const glm::vec3 low = key.boundingBox->minCorner->WorldPosition();
+    const glm::vec3 high = key.boundingBox->maxCorner->WorldPosition();
     const glm::vec3 lying = key.transform->WorldPosition();
     const glm::vec2 centre(std::floor(lying.x) + 0.5f, std::floor(lying.y) + 0.5f);  // of the key's cell
     glm::vec2 point;
@@ -309,12 +303,14 @@ std::string Autoplayer::Blocker(const HeldKeys& keys) const
     if (glm::length(push) > 0.0f) push = glm::normalize(push) * 0.1f;
     const BoundingBox& box = *session.GetMap().player->boundingBox;
     const glm::vec3 shift(push, 0.0f);
-    const glm::vec3 low = glm::min(Corner(*box.minCorner), Corner(*box.maxCorner)) + shift;
-    const glm::vec3 high = glm::max(Corner(*box.minCorner), Corner(*box.maxCorner)) + shift;
+    const glm::vec3 corner0 = box.minCorner->WorldPosition();
+    const glm::vec3 corner1 = box.maxCorner->WorldPosition();
+    const glm::vec3 low = glm::min(corner0, corner1) + shift;
+    const glm::vec3 high = glm::max(corner0, corner1) + shift;
     for (const GameObject* object : session.GetMap().objects) {
         if (!object->IsSolid() || object->boundingBox == nullptr) continue;
-        const glm::vec3 a = Corner(*object->boundingBox->minCorner);
-        const glm::vec3 b = Corner(*object->boundingBox->maxCorner);
+        const glm::vec3 a = object->boundingBox->minCorner->WorldPosition();
+        const glm::vec3 b = object->boundingBox->maxCorner->WorldPosition();
         if (glm::any(glm::greaterThan(low, glm::max(a, b))) || glm::any(glm::lessThan(high, glm::min(a, b)))) continue;
         const std::string where = CellOf(glm::vec2(object->transform->WorldPosition()));
         if (const auto* door = dynamic_cast<const Door*>(object)) {
