@@ -52,7 +52,7 @@ Plan Plan::Walk(const MapLayout& layout, const std::vector<KeyUse>& uses)
     auto passKeys = [&](const std::vector<int>& path, size_t end, bool keepFirst) {
         for (size_t i = 0; i < end; ++i) {
             const int key = layout.KeyAt(path[i]);
-            const int step = static_cast<int>(plan.route.size() - 1 + i);
+            const int step = plan.steps + static_cast<int>(i);
             if (key >= 0 && !used.Has(key)) {
                 plan.actions.push_back(
                     {PlanAction::Kind::Take, layout.Keys()[static_cast<size_t>(key)].letter, path[i], step});
