@@ -5,7 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
-#include "render/ModelRegistry.h"
+#include "assets/ModelRegistry.h"
 #include "support/FullScanOverlap.h"
 #include "support/MutedStdout.h"
 #include "support/RecordingGL.h"

@@ -5,7 +5,7 @@
 #include "support/MutedStdout.h"
 #include "unit/WorldTestModels.h"
 
-#include "render/ModelRegistry.h"
+#include "assets/ModelRegistry.h"
 #include "scene/Transformable.h"
 #include "world/BoundingBox.h"
 #include "world/LevelBuilder.h"

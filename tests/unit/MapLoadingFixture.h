@@ -4,7 +4,7 @@
 
 #include "WorldTestModels.h"
 
-#include "render/ModelRegistry.h"
+#include "assets/ModelRegistry.h"
 #include "scene/Transformable.h"
 #include "support/ProcessExit.h"
 #include "support/ScratchFolder.h"

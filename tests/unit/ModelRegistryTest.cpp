@@ -1,6 +1,6 @@
-#include "render/ModelRegistry.h"
+#include "assets/ModelRegistry.h"
 
-#include "render/Model.h"
+#include "assets/Model.h"
 #include "render/VertexBuffer.h"
 #include "support/ProcessExit.h"
 #include "support/RecordingGL.h"

@@ -1,4 +1,4 @@
-#include "render/Model.h"
+#include "assets/Model.h"
 
 #include "support/ProcessExit.h"
 #include "support/StdoutCapture.h"
