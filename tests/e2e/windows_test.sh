@@ -192,5 +192,17 @@ status=$(wait_exit 60)
 [ "$(grep -c $'\r$' "$WORK/out")" = "7" ] || fail "the usage text's 7 lines do not end in CR LF"
 stop_maze
 
+# The map tools in the zip: a maze written by mapgen.exe (its lines end in CR LF) is solvable for
+# mapcheck.exe, and autoplay.exe wins the first maze in the game itself.
+dir=$(make_workdir_of "$folder")
+(cd "$dir" && timeout 60 wine ./mapgen.exe --size 15 --doors 2 --seed 3 >generated.txt) &&
+  (cd "$dir" && timeout 60 wine ./mapcheck.exe generated.txt >"$WORK/check.txt") &&
+  grep -q $'^generated.txt: solvable in [0-9]* steps\r$' "$WORK/check.txt" &&
+  pass "mapcheck.exe solves a maze from mapgen.exe" ||
+  fail "mapgen.exe and mapcheck.exe: $(tail -n 2 "$WORK/check.txt" 2>/dev/null)"
+(cd "$dir" && timeout 120 wine ./autoplay.exe map1.txt >"$WORK/autoplay.txt") &&
+  grep -q '^map1.txt: won after' "$WORK/autoplay.txt" && pass "autoplay.exe wins map1.txt" ||
+  fail "autoplay.exe: $(head -n 1 "$WORK/autoplay.txt")"
+
 wineserver -w
 finish
