@@ -17,13 +17,16 @@ started=$SECONDS
 prefix=$(bash scripts/windows-deps.sh | tail -n 1)
 echo "build-windows: SDL2 and SDL2_image for Windows in $prefix ($((SECONDS - started)) s)"
 
-# glm is headers only: Debian's, copied into a folder of its own, so that the cross build finds it
-# without searching the build machine's own /usr/include.
-glm=$root/build-windows/glm
-rm -rf "$glm"
-mkdir -p "$glm/include" "$glm/share/cmake"
-cp -r /usr/include/glm "$glm/include/"
-cp -r "$(dirname "$(dpkg -L libglm-dev | grep '/glmConfig.cmake$' | head -n 1)")" "$glm/share/cmake/"
+# glm is headers only: Debian's, copied once per version into a folder of its own, so that the cross
+# build finds it without searching the build machine's own /usr/include.
+glm=$root/build-windows/glm-$(dpkg-query -W -f='${Version}' libglm-dev)
+if [ ! -d "$glm" ]; then
+  rm -rf "$glm.partial"
+  mkdir -p "$glm.partial/include" "$glm.partial/share/cmake"
+  cp -r /usr/include/glm "$glm.partial/include/"
+  cp -r "$(dirname "$(dpkg -L libglm-dev | grep '/glmConfig.cmake$' | head -n 1)")" "$glm.partial/share/cmake/"
+  mv "$glm.partial" "$glm"
+fi
 
 started=$SECONDS
 host=$root/build-windows/host
