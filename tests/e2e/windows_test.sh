@@ -76,13 +76,7 @@ window_icon_32() {
 # Runs the Windows game in a fresh copy of the unpacked folder with the arguments.
 start_windows() {
   MAZE=$launcher
-  start_maze "$(make_workdir_of "$folder")" "$@"
-}
-make_workdir_of() {
-  local dir
-  dir=$(mktemp -d -p "$WORK")
-  cp -r "$1"/. "$dir"/
-  echo "$dir"
+  start_maze "$(make_workdir "$folder")" "$@"
 }
 
 # Standard output without the driver's description (which names the system's OpenGL) and line ends.
