@@ -12,7 +12,7 @@
 #include "core/ScriptedPlatform.h"
 #include "world/Map.h"
 #include "world/SolidGrid.h"
-#include "world/ViewCulling.h"
+#include "frame/ViewCulling.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/DrawRequest.h"
-#include "world/ViewCulling.h"
+#include "frame/ViewCulling.h"
 
 #include <glm/mat4x4.hpp>
 

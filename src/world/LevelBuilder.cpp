@@ -1,6 +1,7 @@
 #include "world/LevelBuilder.h"
 
 #include "assets/ColorForCharacter.h"
+#include "assets/LevelGeometry.h"
 #include "assets/MapPiece.h"
 #include "core/Console.h"
 #include "assets/ModelRegistry.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr float ceilingLift = 2.3f;
 constexpr int wallTexture = 0;
 constexpr int floorTexture = 1;
 
@@ -38,9 +38,9 @@ struct PieceSite {
 std::unique_ptr<GameObject> MakeTile(const ModelRegistry& models, float x, float y, bool ceiling)
 {
     auto tile = std::make_unique<Wall>(models.cube, nullptr);
-    tile->transform->Translate(glm::vec3(x, y, -0.5f));
+    tile->transform->Translate(glm::vec3(x, y, LevelGeometry::floorTileCentre));
     if (ceiling) {
-        tile->transform->Translate(glm::vec3(0.0f, 0.0f, ceilingLift));
+        tile->transform->Translate(glm::vec3(0.0f, 0.0f, LevelGeometry::ceilingLift));
     }
     tile->solid = false;
     tile->textureIndex = floorTexture;
@@ -57,8 +57,8 @@ std::unique_ptr<GameObject> MakeFloor(const PieceSite& site)
 std::unique_ptr<GameObject> MakeWall(const PieceSite& site)
 {
     auto wall = std::make_unique<Wall>(site.models.cube, nullptr);
-    wall->transform->Scale(glm::vec3(1.0f, 1.0f, 1.3f));
-    wall->transform->Translate(glm::vec3(site.x, site.y, 0.5f));
+    wall->transform->Scale(glm::vec3(1.0f, 1.0f, LevelGeometry::wallHeight));
+    wall->transform->Translate(glm::vec3(site.x, site.y, LevelGeometry::pieceHeight));
     wall->solid = true;
     wall->textureIndex = wallTexture;
     return wall;
@@ -68,7 +68,7 @@ std::unique_ptr<GameObject> MakeWall(const PieceSite& site)
 std::unique_ptr<GameObject> MakeDoor(const PieceSite& site)
 {
     auto door = std::make_unique<Door>(site.models.knot, nullptr);
-    door->transform->Translate(glm::vec3(site.x, site.y, 0.5f));
+    door->transform->Translate(glm::vec3(site.x, site.y, LevelGeometry::pieceHeight));
     door->letter = site.character;
     door->opening = false;
     door->openProgress = 1.0f;
@@ -100,7 +100,7 @@ std::unique_ptr<GameObject> MakeSpawn(const PieceSite& site)
 std::unique_ptr<GameObject> MakeGoal(const PieceSite& site)
 {
     auto goal = std::make_unique<Goal>(site.models.goalCrystal, &site.map);
-    goal->transform->Translate(glm::vec3(site.x, site.y, 0.5f));
+    goal->transform->Translate(glm::vec3(site.x, site.y, LevelGeometry::pieceHeight));
     goal->transform->Rotate(0.1f, glm::vec3(0.0f, 0.0f, 1.0f));
     return goal;
 }
@@ -154,6 +154,7 @@ unsigned LevelBuilder::DefaultThreads()
 std::unique_ptr<Map> LevelBuilder::Build(const MapGrid& grid) const
 {
     auto map = std::make_unique<Map>();
+    map->grid = grid;
     std::vector<GridCell> cells;
     ForEachCellColumnMajor(grid, [&](int column, int row, char character) {
         const MapPiece piece = ClassifyCell(character);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/MapText.h"
+
 #include <glm/vec3.hpp>
 
 #include <memory>
@@ -22,6 +24,7 @@ public:
     Spawn* spawn = nullptr;    // the spawn point added last
     Goal* goal = nullptr;      // the goal added last
     Player* player = nullptr;  // set when the game enters the player
+    MapGrid grid;              // the cells the level was built from
     bool won = false;          // set by the goal the player touches; the frame pass then ends the game
 
     Map();

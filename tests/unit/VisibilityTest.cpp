@@ -1,7 +1,7 @@
 // Which cells sight reaches: pictures of small grids with the expected seen cells, and a cross-check
 // against exact ray walks on generated mazes with holes punched in.
 
-#include "world/Visibility.h"
+#include "sight/Visibility.h"
 
 #include "MazeGenerator.h"
 

@@ -1,4 +1,4 @@
-#include "world/ViewCulling.h"
+#include "frame/ViewCulling.h"
 
 #include "world/Player.h"
 #include "assets/Model.h"
@@ -49,7 +49,7 @@ void CellSpan(float low, float high, int& first, int& last)
 
 } // namespace
 
-ViewCulling::ViewCulling(const Map& map) : map(map), grid(CellGridOfLevel(map))
+ViewCulling::ViewCulling(const Map& map) : map(map), grid(CellGridOfMap(map.grid))
 {
     places.resize(map.objects.size());
     fixed.resize(map.objects.size());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/CellGrid.h"
+#include "sight/CellGrid.h"
 
 #include <glm/vec2.hpp>
 

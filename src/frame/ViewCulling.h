@@ -1,7 +1,7 @@
 #pragma once
 
-#include "world/CellGrid.h"
-#include "world/Visibility.h"
+#include "sight/CellGrid.h"
+#include "sight/Visibility.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>

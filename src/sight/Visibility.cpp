@@ -1,4 +1,4 @@
-#include "world/Visibility.h"
+#include "sight/Visibility.h"
 
 #include <algorithm>
 #include <cmath>

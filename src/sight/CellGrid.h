@@ -1,10 +1,10 @@
 #pragma once
 
+#include "assets/MapText.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-class Map;
 
 // What a cell of the level does to sight: a wall block stops it; an open cell (floor, ceiling, maybe a
 // piece) lets it through; a hole (an unrecognised character: no floor, no ceiling) lets it through and
@@ -30,6 +30,7 @@ struct CellGrid {
     }
 };
 
-// The cells of a built level read from its pieces where they stand: a solid block makes a wall cell, a
-// floor tile an open cell, and a cell with neither is a hole.
-CellGrid CellGridOfLevel(const Map& map);
+// The cells of a level as its map lays them out: a wall character makes a wall cell, every other
+// character a piece stands on (with its floor and ceiling tiles) an open cell, and an unrecognised
+// character, or a cell a short row does not reach, a hole.
+CellGrid CellGridOfMap(const MapGrid& map);
