@@ -4,7 +4,9 @@
 
 std::optional<std::string> ReadTextFile(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "r");
+    // Binary, so every system hands over the same bytes: text mode elsewhere turns CR LF into LF and
+    // stops at a Ctrl-Z. Readers deal with carriage returns themselves.
+    std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
         return std::nullopt;
     }

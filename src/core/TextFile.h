@@ -3,5 +3,6 @@
 #include <optional>
 #include <string>
 
-// The whole file at `path`, opened in text mode; nothing when it cannot be opened or read.
+// The whole file at `path`, byte for byte as stored (carriage returns and Ctrl-Z included); nothing when it
+// cannot be opened or read (a directory).
 std::optional<std::string> ReadTextFile(const std::string& path);

@@ -81,9 +81,35 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NegativeHeightNoRows", "3 -1\n", "Map had incorrect height of 0\n"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
-TEST_F(MapFile, MissingFileIsNamedInTheMessage)
+// The file reaches the map reader byte for byte: only a carriage return just before a line feed (or at
+// the very end) is dropped; any other is part of its line.
+TEST_F(MapFile, CarriageReturnsReachTheReaderAsStored)
+{
+    const struct {
+        std::string text, echo, error;
+    } cases[] = {
+        {"3 1\r\nW0W\r\n", "Row 0: W0W\n", ""},
+        {"3 1\nW\rW\n", "Row 0: W\rW\n", ""},
+        {"3 1\nWSW\r", "Row 0: WSW\n", ""},
+        {"2 1\r\n\r\r\nW0\n", "Row 0: \r\n", "Row 0 of map had incorrect width of 1\n"},
+        {"2 1\nW0\n\x1a\n", "Row 0: W0\nRow 1: \x1a\n", "Row 1 of map had incorrect width of 1\n"},
+    };
+    for (const auto& c : cases) {
+        Write(c.text);
+        const MapReadResult read = ReadMapFile(path);
+        EXPECT_EQ(read.echo, c.echo) << c.text;
+        EXPECT_EQ(read.error, c.error) << c.text;
+        EXPECT_EQ(read.ok, c.error.empty()) << c.text;
+    }
+}
+
+// A map that cannot be read, a folder among them, is one that cannot be opened.
+TEST_F(MapFile, MissingFileOrFolderIsNamedInTheMessage)
 {
     path = folder.Path("no such map.txt");
+    EXPECT_EQ(LoadFailing("", false), "Failed to open file \"" + path + "\". Exiting.\n");
+    path = folder.Path("somefolder");
+    std::filesystem::create_directory(path);
     EXPECT_EQ(LoadFailing("", false), "Failed to open file \"" + path + "\". Exiting.\n");
 }
 
