@@ -29,7 +29,8 @@ public:
 
     // Works out what the camera sees this frame through its `view` and `projection`.
     void BeginFrame(const Camera& camera, const glm::mat4& view, const glm::mat4& projection);
-    // One object's share of the frame pass: its update, then its draw if it is drawn and may show.
+    // One object's share of the frame pass: its update, then its draw if it is drawn and may show. An
+    // untextured object that cannot be seen still leaves its colour for the textured ones after it.
     void UpdateAndDraw(size_t index, GameObject& object, Renderer& renderer);
     // In check mode draws the frame with everything, reads it back, draws it culled, and compares.
     void EndFrame(Renderer& renderer);
