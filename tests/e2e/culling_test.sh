@@ -127,10 +127,11 @@ fi
 # GRAZING_ROUNDS=N walks the corridor's walls N times (once unless given) for a longer search.
 grazing_run() {
   local map=$1 turn=$2 steps side round
-  steps=("mousemove_relative -- $turn 0" "frames 2")
+  # Out of the start cell first, which is open to the side.
+  steps=("frames 3" "mousemove_relative -- $turn 0" "frames 2" "keydown w" "frames 12" "keyup w")
   for ((round = 0; round < ${GRAZING_ROUNDS:-1}; round++)); do
-    for side in d a; do
-      steps+=("keydown $side" "frames 16" "keyup $side" "keydown w" "mousemove_relative -- 4 0" "frames 8"
+    for side in a d; do
+      steps+=("keydown $side" "frames 20" "keyup $side" "keydown w" "mousemove_relative -- 4 0" "frames 8"
         "mousemove_relative -- -9 0" "frames 8" "keydown Control_L" "mousemove_relative -- 6 0" "frames 12"
         "mousemove_relative -- -3 0" "frames 8" "keyup Control_L" "keyup w" "mousemove_relative -- 2 0" "frames 4")
     done
