@@ -1,6 +1,6 @@
 #include "assets/MapText.h"
 
-#include "core/OpenFile.h"
+#include "core/TextFile.h"
 
 #include <cctype>
 #include <cerrno>
@@ -93,18 +93,11 @@ MapReadResult ReadMapText(const std::string& text)
 
 MapReadResult ReadMapFile(const std::string& path)
 {
-    std::FILE* file = OpenFile(path, "rb");
-    if (file == nullptr) {
+    const std::optional<std::string> text = ReadTextFile(path);
+    if (!text) {
         MapReadResult result;
         result.error = "Failed to open file \"" + path + "\". Exiting.\n";
         return result;
     }
-    std::string text;
-    char buffer[65536];
-    size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        text.append(buffer, count);
-    }
-    std::fclose(file);
-    return ReadMapText(text);
+    return ReadMapText(*text);
 }

@@ -23,5 +23,5 @@ struct MapReadResult {
 MapReadResult ReadMapText(const std::string& text);
 
 // Reads the map file at `path` (relative to the working directory) with ReadMapText; a file that cannot
-// be opened gives the open-failure message.
+// be opened or read (a directory) gives the open-failure message.
 MapReadResult ReadMapFile(const std::string& path);

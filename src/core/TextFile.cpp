@@ -6,7 +6,8 @@
 
 std::optional<std::string> ReadTextFile(const std::string& path)
 {
-    // Binary mode: on Windows text mode would turn CR LF into LF and stop at a Ctrl-Z byte.
+    // Binary, so every system hands over the same bytes: text mode elsewhere turns CR LF into LF and
+    // stops at a Ctrl-Z. Readers deal with carriage returns themselves.
     std::FILE* file = OpenFile(path, "rb");
     if (file == nullptr) {
         return std::nullopt;

@@ -42,6 +42,9 @@ void FrameCulling::Offer(size_t index, const GameObject& object, Renderer& rende
         kept.emplace_back(object.GetDrawRequest(), shows);
     } else if (shows) {
         renderer.Draw(object.GetDrawRequest());
+    } else if (object.textureIndex == -1) {
+        // Textured pieces drawn later see the colour this one would have left.
+        renderer.Skip(object.GetDrawRequest());
     }
 }
 
@@ -59,6 +62,8 @@ void FrameCulling::EndFrame(Renderer& renderer)
     for (const auto& [request, shows] : kept) {
         if (shows) {
             renderer.Draw(request);
+        } else {
+            renderer.Skip(request);
         }
     }
     const std::vector<unsigned char> seen = renderer.ReadFrame();

@@ -29,7 +29,8 @@ public:
 
     // Works out what the camera sees this frame through its `view` and `projection`.
     void BeginFrame(const Camera& camera, const glm::mat4& view, const glm::mat4& projection);
-    // Takes the drawn object at `index` of the list, just updated: draws it if it may show.
+    // Takes the drawn object at `index` of the list, just updated: draws it if it may show. An untextured
+    // object that cannot be seen still leaves its colour for the textured ones after it.
     void Offer(size_t index, const GameObject& object, Renderer& renderer);
     // In check mode draws the frame with everything, reads it back, draws it culled, and compares.
     void EndFrame(Renderer& renderer);

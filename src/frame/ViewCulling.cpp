@@ -36,6 +36,19 @@ bool NeverMoves(const GameObject& object)
     return type == typeid(Wall) || type == typeid(Spawn) || type == typeid(Goal);
 }
 
+// Whether `low` lies at or below `high`, allowing for the rounding of a transform at that size.
+bool AtMost(float low, float high)
+{
+    return low <= high + 4e-7f * std::max({1.0f, std::fabs(low), std::fabs(high)});
+}
+
+// Whether the box covers cell (column, row) across and the height `z`.
+bool Covers(const glm::vec3& low, const glm::vec3& high, float column, float row, float z)
+{
+    return AtMost(low.x, column) && AtMost(column + 1.0f, high.x) && AtMost(low.y, row) &&
+           AtMost(row + 1.0f, high.y) && AtMost(low.z, z) && AtMost(z, high.z);
+}
+
 // The first and last cell an extent stands in, ignoring a touch at either end.
 void CellSpan(float low, float high, int& first, int& last)
 {
@@ -56,6 +69,31 @@ ViewCulling::ViewCulling(const Map& map) : map(map), grid(CellGridOfMap(map.grid
     for (size_t index = 0; index < map.objects.size(); ++index) {
         fixed[index] = NeverMoves(*map.objects[index]) ? 1 : 0;
     }
+    closed = PiecesCloseTheirCells();
+}
+
+// Sight stops at wall cells, never looks under a floor tile and never over a wall below the ceiling: a
+// block or tile that leaves part of its cell open there (a narrower cube model) would let through what
+// sight rules out. Pieces larger than their cell are fine: they are placed by the cells they reach.
+bool ViewCulling::PiecesCloseTheirCells()
+{
+    for (const GameObject* object : map.objects) {
+        if (typeid(*object) != typeid(Wall) || object->model == nullptr) {
+            continue;
+        }
+        const bool solid = static_cast<const Wall*>(object)->solid;
+        const glm::vec3 centre = object->transform->WorldPosition();
+        const float column = std::floor(centre.x);
+        const float row = std::floor(centre.y);
+        const Place place = PlaceOf(*object);
+        const bool holds = solid ? Covers(place.low, place.high, column, row, wallBottom) &&
+                                       Covers(place.low, place.high, column, row, wallTop)
+                                 : Covers(place.low, place.high, column, row, centre.z < 0.0f ? wallBottom : wallTop);
+        if (!holds) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void ViewCulling::BeginFrame(const glm::vec3& eye, const glm::vec3& target, const glm::mat4& view,
@@ -68,7 +106,7 @@ void ViewCulling::BeginFrame(const glm::vec3& eye, const glm::vec3& target, cons
     const bool inBand = eye.z > wallBottom && eye.z < wallTop;
     const int column = static_cast<int>(std::floor(eye.x));
     const int row = static_cast<int>(std::floor(eye.y));
-    seesEverything = !level || !inBand || projection[0][0] <= 0.0f || !std::isfinite(eye.x + eye.y) ||
+    seesEverything = !closed || !level || !inBand || projection[0][0] <= 0.0f || !std::isfinite(eye.x + eye.y) ||
                      grid.At(column, row) == CellKind::Wall;
     if (seesEverything) {
         return;

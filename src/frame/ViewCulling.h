@@ -18,7 +18,8 @@ class Model;
 // level's slab (floor bottom to ceiling top, within the grid) are seen when a cell they stand in is seen;
 // anything else (a door moving away, a used key below the floor) when its box meets the view's frustum;
 // the carried key always. When the eye leaves the height band walls hide at, or the view tilts, every
-// object counts as seen.
+// object counts as seen; so does every object in every frame of a level whose models break what sight
+// takes for granted (the models are data files).
 class ViewCulling {
 public:
     // Reads the level's cells from its pieces; the map must be complete.
@@ -41,6 +42,9 @@ private:
         int firstColumn = 0, firstRow = 0, lastColumn = 0, lastRow = 0;
         glm::vec3 low{0.0f}, high{0.0f};  // world box, for free objects
     };
+    // Whether every wall block fills its cell from floor to wall top, and every floor and ceiling tile
+    // closes its cell where it meets the walls: what sight takes for granted.
+    bool PiecesCloseTheirCells();
     // The object's place from its model's box carried through its world transform.
     Place PlaceOf(const GameObject& object);
     // The model's box in its own space, worked out once per model.
@@ -52,6 +56,7 @@ private:
     CellGrid grid;
     CellVisibility visibility;
     bool seesEverything = true;
+    bool closed = false;  // PiecesCloseTheirCells, once for the level
     glm::mat4 viewProjection{1.0f};
     std::vector<Place> places;      // per list index; kept for pieces that never move
     std::vector<std::uint8_t> fixed; // per list index: a wall, tile, spawn or goal, which never move

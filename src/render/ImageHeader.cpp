@@ -11,7 +11,6 @@ constexpr int64_t fileHeaderSize = 14;
 constexpr uint32_t os2HeaderSize = 12;  // the oldest info header: 16-bit width and height
 constexpr uint32_t rle8 = 1;
 constexpr uint32_t rle4 = 2;
-constexpr int64_t longestRun = 255;  // pixels one two-byte run of a run-length encoded image can give
 
 // A little-endian value of `bytes` bytes at `at`.
 uint32_t Little(const uint8_t* at, int bytes)
@@ -29,15 +28,17 @@ bool IsBmpDepth(int bits)
 }
 
 // Whether the pixels the header declares fit in the bytes after the pixel offset: rows padded to four
-// bytes when uncompressed (the image loader reads every row whole), at most one run of pixels per two
-// bytes when run-length encoded. Divides rather than multiplies, so no declared size can overflow.
+// bytes, as the image loader reads every row of an uncompressed image whole. A run-length encoded image
+// is not bounded by its file: its data may end early or skip ahead, leaving the rest of the picture
+// blank, so a few bytes can make a valid image of any size. Divides rather than multiplies, so no
+// declared size can overflow.
 bool PixelsFitFile(const ImageHeader& header)
 {
+    if (header.compression == rle8 || header.compression == rle4) {
+        return true;
+    }
     const int64_t available = std::max<int64_t>(header.fileSize - header.pixelOffset, 0);
     const int64_t rows = std::llabs(header.height);
-    if (header.compression == rle8 || header.compression == rle4) {
-        return header.width <= available / 2 * longestRun / rows;
-    }
     const int64_t paddedRow = (header.width * header.bitsPerPixel + 31) / 32 * 4;
     return rows <= available / paddedRow;
 }

@@ -23,6 +23,6 @@ ImageHeader ReadImageHeader(SDL_RWops* file);
 
 // Why an image with this header must not be loaded, naming `fileName`; empty when it may be. Refuses
 // sizes that are not positive, depths BMP has not got, images wider or taller than `largestSide` (no
-// limit when it is not positive) and pixel data larger than the file can hold. A file that is not a BMP
-// at all is left to the image loader's own refusal.
+// limit when it is not positive) and uncompressed pixel data larger than the file can hold. A file that
+// is not a BMP at all is left to the image loader's own refusal.
 std::string ImageHeaderProblem(const ImageHeader& header, const std::string& fileName, int largestSide);

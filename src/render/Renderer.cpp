@@ -98,6 +98,13 @@ void Renderer::Draw(const DrawRequest& request)
     glDrawArrays(GL_TRIANGLES, request.model->firstVertex, request.model->vertexCount);
 }
 
+void Renderer::Skip(const DrawRequest& request)
+{
+    if (request.textureIndex == -1) {
+        glUniform3fv(state.colorLocation, 1, glm::value_ptr(request.color));
+    }
+}
+
 void Renderer::Release()
 {
     glDeleteProgram(state.shaderProgram);

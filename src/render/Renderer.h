@@ -44,6 +44,9 @@ public:
     void BindFrameResources();
     // Uploads one object's matrix, texture choice and (untextured) colour, then draws its model's range.
     void Draw(const DrawRequest& request);
+    // Leaves the uniforms as drawing the request would for what is drawn after it, without drawing: an
+    // untextured request's colour stays in "inColor", which textured draws do not set.
+    void Skip(const DrawRequest& request);
     // The pixels of the frame being drawn (the back buffer) over the drawing area, RGBA, bottom row first.
     std::vector<unsigned char> ReadFrame() const;
 

@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <future>
 #include <iterator>
+#include <system_error>
+#include <utility>
 #include <thread>
 
 namespace {
@@ -144,11 +146,19 @@ void ReportUnrecognized(char character)
 
 } // namespace
 
-LevelBuilder::LevelBuilder(const ModelRegistry& models, unsigned threads) : models(models), threads(threads) {}
+LevelBuilder::LevelBuilder(const ModelRegistry& models, unsigned threads, RunStarter starter)
+    : models(models), threads(threads), starter(std::move(starter))
+{
+}
 
 unsigned LevelBuilder::DefaultThreads()
 {
     return std::thread::hardware_concurrency() >= 2 ? 2 : 1;
+}
+
+std::future<LevelObjects> LevelBuilder::StartThread(std::function<LevelObjects()> run)
+{
+    return std::async(std::launch::async, std::move(run));
 }
 
 std::unique_ptr<Map> LevelBuilder::Build(const MapGrid& grid) const
@@ -172,7 +182,8 @@ std::unique_ptr<Map> LevelBuilder::Build(const MapGrid& grid) const
 
 // A level's worth of objects is mostly allocation and first touches of fresh memory, which several cores
 // do side by side: a large level is made in as many runs of cells as there are threads, all at once, and
-// joined in cell order. A failure on another thread (out of memory) is raised again here.
+// joined in cell order. A failure on another thread (out of memory) is raised again here. A thread the
+// system refuses costs only speed: its run is made here when its turn comes, so the level is the same.
 LevelObjects LevelBuilder::MakeObjects(Map& map, std::span<const GridCell> cells) const
 {
     constexpr size_t cellsWorthAThread = 2048;
@@ -184,7 +195,12 @@ LevelObjects LevelBuilder::MakeObjects(Map& map, std::span<const GridCell> cells
     std::vector<std::future<LevelObjects>> later;
     for (size_t start = runLength; start < cells.size(); start += runLength) {
         const std::span<const GridCell> run = cells.subspan(start, std::min(runLength, cells.size() - start));
-        later.push_back(std::async(std::launch::async, [this, &map, run] { return MakeObjectsOf(map, run); }));
+        std::function<LevelObjects()> make = [this, &map, run] { return MakeObjectsOf(map, run); };
+        try {
+            later.push_back(starter(make));
+        } catch (const std::system_error&) {
+            later.push_back(std::async(std::launch::deferred, std::move(make)));
+        }
     }
     LevelObjects objects = MakeObjectsOf(map, cells.first(runLength));
     for (std::future<LevelObjects>& run : later) {

@@ -3,6 +3,8 @@
 #include "assets/MapPiece.h"
 #include "assets/MapText.h"
 
+#include <functional>
+#include <future>
 #include <memory>
 #include <span>
 #include <vector>
@@ -22,16 +24,24 @@ struct GridCell {
 // Objects in the order the level lists them.
 using LevelObjects = std::vector<std::unique_ptr<GameObject>>;
 
+// Starts `run` on a new thread and hands back its result to come; throws std::system_error where the
+// system refuses a thread (a process or container at its thread limit).
+using RunStarter = std::function<std::future<LevelObjects>(std::function<LevelObjects()> run)>;
+
 // Turns a checked map grid into a level: column by column, each recognised cell's piece, its floor tile
 // when the piece stands on one, then its ceiling tile, all in the colour of the cell's character.
 class LevelBuilder {
 public:
     // The builder draws every piece with the registry's models, which must all be loaded. A large level is
-    // made on up to `threads` threads at once, with the same result as on one.
-    explicit LevelBuilder(const ModelRegistry& models, unsigned threads = DefaultThreads());
+    // made on up to `threads` threads at once, started by `starter`, with the same result as on one; a run
+    // whose thread is refused is made on the calling thread in its turn.
+    explicit LevelBuilder(const ModelRegistry& models, unsigned threads = DefaultThreads(),
+                          RunStarter starter = StartThread);
 
     // Two threads where the machine has at least two cores, otherwise one.
     static unsigned DefaultThreads();
+    // Starts the run on a thread of its own.
+    static std::future<LevelObjects> StartThread(std::function<LevelObjects()> run);
 
     // A new level from `grid`; unrecognised characters are reported and leave their cell empty.
     std::unique_ptr<Map> Build(const MapGrid& grid) const;
@@ -46,4 +56,5 @@ private:
 
     const ModelRegistry& models;
     unsigned threads;
+    RunStarter starter;
 };

@@ -24,6 +24,17 @@ check_missing stone_floor.bmp 'Error: "Couldn'"'"'t open stone_floor.bmp"'
 check_missing textured-Vertex.glsl "Failed to read from vertex shader file textured-Vertex.glsl"
 check_missing textured-Fragment.glsl "Failed to read from fragment shader file textured-Fragment.glsl"
 
+# A folder given as the map cannot be read: it is a map that cannot be opened.
+dir=$(make_workdir)
+mkdir "$dir/somefolder"
+(cd "$dir" && timeout 30 "$MAZE" -w 64x48 -m somefolder) >"$WORK/out" 2>"$WORK/err"
+status=$?
+if [ "$status" = "1" ] && [ "$(tail -n 1 "$WORK/out")" = 'Failed to open file "somefolder". Exiting.' ]; then
+  pass "a folder as the map: 'Failed to open file \"somefolder\". Exiting.', status 1"
+else
+  fail "a folder as the map: status $status, last lines: $(tail -n 2 "$WORK/out")"
+fi
+
 # The images are loaded before the shaders are read: a missing image stops the game first.
 dir=$(make_workdir)
 rm "$dir/stone_wall.bmp" "$dir/stone_floor.bmp" "$dir/textured-Vertex.glsl"

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <typeinfo>
 
@@ -223,4 +224,68 @@ TEST(CulledDrawsLogic, TheCarriedKeyAlwaysDraws)
     const auto& objects = game.map().objects;
     const size_t keyIndex = std::find(objects.begin(), objects.end(), game.map().keys.front()) - objects.begin();
     EXPECT_TRUE(Drawn(game).count(keyIndex));
+}
+
+namespace {
+
+// What each draw of the recorded frames saw, by frame (each frame pass makes the program current first)
+// and model matrix: the "inColor" in force then, empty before any upload.
+using DrawsSeen = std::map<std::pair<int, std::vector<float>>, std::vector<float>>;
+DrawsSeen ColorSeenByEachDraw()
+{
+    const auto& locations = RecordingGL::GetAnswers().uniformLocations;
+    const long long modelLocation = locations.at("model");
+    const long long colorLocation = locations.at("inColor");
+    DrawsSeen seen;
+    int frame = 0;
+    std::vector<float> model;
+    std::vector<float> color;
+    for (const GLCall& call : RecordingGL::Calls()) {
+        if (call.name == "glUseProgram") {
+            ++frame;
+        } else if (call.name == "glUniformMatrix4fv" && call.args[0] == modelLocation) {
+            model = call.floats;
+        } else if (call.name == "glUniform3fv" && call.args[0] == colorLocation) {
+            color = call.floats;
+        } else if (call.name == "glDrawArrays") {
+            seen[{frame, model}] = color;
+        }
+    }
+    return seen;
+}
+
+} // namespace
+
+// Only untextured pieces upload "inColor"; a textured piece sees whatever the last one left, and a
+// shader may tint by it. Drawing only what can be seen, every piece drawn sees the colour drawing
+// everything would have left. Looking east, the key behind the eye is not drawn, yet the walls beside
+// the eye, next in the list, see its colour; looking west, the goal out of sight at the end of the list
+// leaves its colour to the walls first in the next frame.
+TEST(CulledDrawsUniforms, EveryDrawnPieceSeesTheColourOfTheFullSequence)
+{
+    const char* const keyBehind =
+        "8 3\n"
+        "WWWWWWWW\n"
+        "Wb00S0GW\n"
+        "WWWWWWWW\n";
+    DrawsSeen seenWith[2];
+    for (DrawMode mode : {DrawMode::All, DrawMode::Seen}) {
+        GameHarness game(keyBehind);
+        game.game.SetDrawMode(mode);
+        RecordingGL::Clear();
+        for (int frame = 0; frame < 4; ++frame) {
+            Stand(game, 2.5f, 1.5f, frame < 2 ? 0.0f : M_PI);
+            game.Frame();
+        }
+        seenWith[mode == DrawMode::Seen] = ColorSeenByEachDraw();
+    }
+    const auto& everything = seenWith[0];
+    const auto& culled = seenWith[1];
+    ASSERT_LT(culled.size(), everything.size());
+    for (const auto& [draw, color] : culled) {
+        const auto& [frame, model] = draw;
+        ASSERT_TRUE(everything.count(draw));
+        EXPECT_EQ(color, everything.at(draw))
+            << "frame " << frame << ", the piece at (" << model[12] << ", " << model[13] << ", " << model[14] << ")";
+    }
 }

@@ -1,6 +1,7 @@
 // Images no one here made: every declared size, depth and cut is either refused with the texture error
-// line naming the file, before its pixels are allocated, or loaded; SDL never gets to allocate much more
-// than the file's own size.
+// line naming the file, before its pixels are allocated, or loaded by SDL and by the game alike, with the
+// same pixels; SDL never gets to allocate much more than the file's own size, or for a run-length encoded
+// image (which may end early and leave the rest blank) than its declared pixels.
 
 #include "render/Texture.h"
 
@@ -14,8 +15,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -128,6 +131,49 @@ constexpr size_t smallBlocks = 4096;
 // Pixels may grow in memory: a 1-bit pixel becomes a byte, then three bytes once converted.
 constexpr size_t growth = 32;
 
+bool IsRunLength(const BmpRecipe& recipe)
+{
+    return recipe.compression == 1 || recipe.compression == 2;
+}
+
+// The most SDL may ask for at once: a few times the file, or for a run-length encoded image its
+// declared pixels at three bytes each once converted (rows padded).
+size_t AllocationBound(const BmpRecipe& recipe, size_t fileBytes)
+{
+    size_t bound = fileBytes * growth + smallBlocks;
+    if (IsRunLength(recipe)) {
+        const int64_t pixels = static_cast<int64_t>(recipe.width + 4) * std::abs(static_cast<int64_t>(recipe.height));
+        bound += static_cast<size_t>(std::clamp<int64_t>(pixels, 0, INT32_MAX)) * 4;
+    }
+    return bound;
+}
+
+// The pixels of an image as blue-green-red rows without their padding.
+std::vector<uint8_t> Unpadded(const uint8_t* rows, size_t pitch, int width, int height)
+{
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = rows + pitch * static_cast<size_t>(y);
+        pixels.insert(pixels.end(), row, row + static_cast<size_t>(width) * 3);
+    }
+    return pixels;
+}
+
+// The pixels SDL itself reads from the file, as Unpadded gives them; empty when SDL refuses the file.
+std::vector<uint8_t> PixelsSdlReads(const std::string& path)
+{
+    SDL_Surface* image = SDL_LoadBMP_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+    if (image == nullptr) {
+        return {};
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_BGR24, 0);
+    SDL_FreeSurface(image);
+    std::vector<uint8_t> pixels = Unpadded(static_cast<const uint8_t*>(converted->pixels),
+                                           static_cast<size_t>(converted->pitch), converted->w, converted->h);
+    SDL_FreeSurface(converted);
+    return pixels;
+}
+
 TEST_P(HostileImage, IsRefusedNamingTheFileOrLoaded)
 {
     const std::string bytes = MakeBmp(GetParam().recipe);
@@ -150,13 +196,23 @@ TEST_P(HostileImage, IsRefusedNamingTheFileOrLoaded)
 
     if (GetParam().refusal == nullptr) {
         EXPECT_FALSE(ended) << message;
-        EXPECT_EQ(RecordingGL::CallsNamed("glTexImage2D").size(), 1u);
+        const std::vector<GLCall> uploads = RecordingGL::CallsNamed("glTexImage2D");
+        ASSERT_EQ(uploads.size(), 1u);
+        EXPECT_EQ(uploads[0].args[3], GetParam().recipe.width);
+        EXPECT_EQ(uploads[0].args[4], std::abs(static_cast<int64_t>(GetParam().recipe.height)));
+        EXPECT_LE(largestAllocation, AllocationBound(GetParam().recipe, bytes.size()));
+        const std::vector<uint8_t> sdlPixels = PixelsSdlReads(path);
+        ASSERT_FALSE(sdlPixels.empty()) << "SDL refuses what the game loaded: " << SDL_GetError();
+        const int width = static_cast<int>(uploads[0].args[3]);
+        const size_t pitch = (static_cast<size_t>(width) * 3 + 3) & ~static_cast<size_t>(3);
+        EXPECT_TRUE(Unpadded(uploads[0].bytes.data(), pitch, width, static_cast<int>(uploads[0].args[4])) == sdlPixels)
+            << "the game's pixels differ from SDL's";
     } else {
         EXPECT_EQ(message, "Error: \"" + path + " " + GetParam().refusal + "\"\n");
         EXPECT_EQ(output, message);
         EXPECT_TRUE(RecordingGL::CallsNamed("glGenTextures").empty());
     }
-    EXPECT_LE(largestAllocation, bytes.size() * growth + smallBlocks);
+    EXPECT_LE(largestAllocation, AllocationBound(GetParam().recipe, bytes.size()));
 }
 
 BmpRecipe Recipe(int32_t width, int32_t height, uint16_t bits)
@@ -174,13 +230,20 @@ BmpRecipe With(BmpRecipe recipe, int64_t BmpRecipe::*field, int64_t value)
     return recipe;
 }
 
-// A run-length encoded 8-bit image: `width` by one, its pixels given as runs.
-BmpRecipe RunLength(int32_t width, std::string runs)
+// A run-length encoded image of 8 bits (RLE8) or 4 bits (RLE4), its pixels given as runs and escapes:
+// 00 00 ends a line, 00 01 the picture, 00 02 dx dy skips ahead, 00 n (n > 2) starts n pixels as they are.
+BmpRecipe RunLength(int32_t width, int32_t height, uint16_t bits, std::string runs)
 {
-    BmpRecipe recipe = Recipe(width, 1, 8);
-    recipe.compression = 1;
+    BmpRecipe recipe = Recipe(width, height, bits);
+    recipe.compression = bits == 8 ? 1 : 2;
     recipe.data = std::move(runs);
     return recipe;
+}
+
+// Run-length data from the bytes as written.
+std::string Runs(std::initializer_list<uint8_t> bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
 }
 
 const BmpRecipe plain = Recipe(3, 2, 24);  // 54 bytes of headers, then two rows of 12 bytes
@@ -219,9 +282,23 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"SixteenBits", Recipe(3, 2, 16), nullptr}, HostileCase{"TwentyFourBits", plain, nullptr},
         HostileCase{"ThirtyTwoBits", Recipe(3, 2, 32), nullptr},
         HostileCase{"WideOneBitImage", Recipe(16384, 64, 1), nullptr},
-        HostileCase{"RunLengthWithinItsRuns", RunLength(4, std::string("\x04\x01\x00\x01", 4)), nullptr},
-        HostileCase{"RunLengthBeyondItsRuns", RunLength(16000, std::string("\x04\x01\x00\x01", 4)),
-                    "declares 16000x1 pixels of 8 bits, more than its 1082 bytes hold"}),
+        HostileCase{"RunLengthWithinItsRuns", RunLength(4, 1, 8, Runs({4, 1, 0, 1})), nullptr},
+        // Valid run-length images that end early or skip ahead hold far more pixels than bytes.
+        HostileCase{"Rle8WiderThanItsRuns", RunLength(16000, 1, 8, Runs({4, 1, 0, 1})), nullptr},
+        HostileCase{"Rle8EndingAtOnce", RunLength(16, 16, 8, Runs({0, 1})), nullptr},
+        HostileCase{"Rle4EndingAtOnce", RunLength(16, 16, 4, Runs({0, 1})), nullptr},
+        HostileCase{"Rle8LargeFromAFewBytes", RunLength(2048, 2048, 8, Runs({0, 2, 200, 100, 9, 77, 0, 1})), nullptr},
+        HostileCase{"Rle8RunsDeltasAndAbsoluteRuns",
+                    RunLength(16, 4, 8,
+                              Runs({3, 5, 0, 3, 1, 2, 3, 0, 0, 2, 4, 1, 2, 7, 0, 0, 16, 9, 0, 0, 0, 4, 10, 20, 30, 40, 0, 1})),
+                    nullptr},
+        HostileCase{"Rle4RunsDeltasAndAbsoluteRuns",
+                    RunLength(16, 4, 4, Runs({5, 0x12, 0, 5, 0x34, 0x56, 0x70, 0, 0, 2, 3, 2, 3, 0xab, 0, 0, 0, 4, 0xcd, 0xef, 0, 1})),
+                    nullptr},
+        HostileCase{"Rle8LargerThanTheLargestTexture", RunLength(16385, 1, 8, Runs({0, 1})),
+                    "declares 16385x1 pixels, more than the largest texture of 16384x16384"},
+        HostileCase{"Rle4TallerThanTheLargestTexture", RunLength(1, 20000, 4, Runs({0, 1})),
+                    "declares 1x20000 pixels, more than the largest texture of 16384x16384"}),
     [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -80,9 +81,35 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NegativeHeightNoRows", "3 -1\n", "Map had incorrect height of 0\n"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
-TEST_F(MapFile, MissingFileIsNamedInTheMessage)
+// The file reaches the map reader byte for byte: only a carriage return just before a line feed (or at
+// the very end) is dropped; any other is part of its line.
+TEST_F(MapFile, CarriageReturnsReachTheReaderAsStored)
+{
+    const struct {
+        std::string text, echo, error;
+    } cases[] = {
+        {"3 1\r\nW0W\r\n", "Row 0: W0W\n", ""},
+        {"3 1\nW\rW\n", "Row 0: W\rW\n", ""},
+        {"3 1\nWSW\r", "Row 0: WSW\n", ""},
+        {"2 1\r\n\r\r\nW0\n", "Row 0: \r\n", "Row 0 of map had incorrect width of 1\n"},
+        {"2 1\nW0\n\x1a\n", "Row 0: W0\nRow 1: \x1a\n", "Row 1 of map had incorrect width of 1\n"},
+    };
+    for (const auto& c : cases) {
+        Write(c.text);
+        const MapReadResult read = ReadMapFile(path);
+        EXPECT_EQ(read.echo, c.echo) << c.text;
+        EXPECT_EQ(read.error, c.error) << c.text;
+        EXPECT_EQ(read.ok, c.error.empty()) << c.text;
+    }
+}
+
+// A map that cannot be read, a folder among them, is one that cannot be opened.
+TEST_F(MapFile, MissingFileOrFolderIsNamedInTheMessage)
 {
     path = folder.Path("no such map.txt");
+    EXPECT_EQ(LoadFailing("", false), "Failed to open file \"" + path + "\". Exiting.\n");
+    path = folder.Path("somefolder");
+    std::filesystem::create_directory(path);
     EXPECT_EQ(LoadFailing("", false), "Failed to open file \"" + path + "\". Exiting.\n");
 }
 
@@ -124,10 +151,33 @@ void ExpectSameObject(const GameObject& made, const GameObject& expected, const 
     EXPECT_EQ(made.map != nullptr, expected.map != nullptr) << where;
 }
 
-// A level large enough to be made on several threads is the level one thread makes: the same objects in
-// the same order, the same keys and doors in order, the last spawn and goal, the same report of
-// unrecognised characters.
-TEST_F(MapFile, LargeLevelsMadeOnSeveralThreadsEqualTheOneThreadLevel)
+// The same objects in the same order, the same keys and doors in order, the last spawn and goal.
+void ExpectSameLevel(const Map& made, const Map& expected, const std::string& label)
+{
+    ASSERT_EQ(made.objects.size(), expected.objects.size()) << label;
+    for (size_t index = 0; index < expected.objects.size(); ++index) {
+        ExpectSameObject(*made.objects[index], *expected.objects[index], label + ", object " + std::to_string(index));
+        if (testing::Test::HasFailure()) {
+            return; // the first difference says it all
+        }
+    }
+    const auto indexOf = [](const Map& map, const GameObject* object) {
+        return std::find(map.objects.begin(), map.objects.end(), object) - map.objects.begin();
+    };
+    ASSERT_EQ(made.keys.size(), expected.keys.size()) << label;
+    for (size_t k = 0; k < expected.keys.size(); ++k) {
+        EXPECT_EQ(indexOf(made, made.keys[k]), indexOf(expected, expected.keys[k])) << label << ", key " << k;
+    }
+    ASSERT_EQ(made.doors.size(), expected.doors.size()) << label;
+    for (size_t d = 0; d < expected.doors.size(); ++d) {
+        EXPECT_EQ(indexOf(made, made.doors[d]), indexOf(expected, expected.doors[d])) << label << ", door " << d;
+    }
+    EXPECT_EQ(indexOf(made, made.spawn), indexOf(expected, expected.spawn)) << label;
+    EXPECT_EQ(indexOf(made, made.goal), indexOf(expected, expected.goal)) << label;
+}
+
+// A grid of every kind of cell, unrecognised ones included, large enough for three runs of cells.
+MapGrid MixedGrid()
 {
     const std::string pattern = "W0AaSGBb#ECc W0Dd";
     MapGrid grid{97, 83, {}};
@@ -138,6 +188,14 @@ TEST_F(MapFile, LargeLevelsMadeOnSeveralThreadsEqualTheOneThreadLevel)
         }
         grid.rows.push_back(line);
     }
+    return grid;
+}
+
+// A level large enough to be made on several threads is the level one thread makes, with the same report
+// of unrecognised characters.
+TEST_F(MapFile, LargeLevelsMadeOnSeveralThreadsEqualTheOneThreadLevel)
+{
+    const MapGrid grid = MixedGrid();
     ConsoleCapture oneCapture;
     const std::unique_ptr<Map> one = LevelBuilder(registry, 1).Build(grid);
     const std::string onePrinted = oneCapture.Text();
@@ -145,30 +203,42 @@ TEST_F(MapFile, LargeLevelsMadeOnSeveralThreadsEqualTheOneThreadLevel)
         ConsoleCapture capture;
         const std::unique_ptr<Map> many = LevelBuilder(registry, threads).Build(grid);
         EXPECT_EQ(capture.Text(), onePrinted) << threads;
-        ASSERT_EQ(many->objects.size(), one->objects.size()) << threads;
-        for (size_t index = 0; index < one->objects.size(); ++index) {
-            ExpectSameObject(*many->objects[index], *one->objects[index],
-                             std::to_string(threads) + " threads, object " + std::to_string(index));
-            if (HasFailure()) {
-                return; // the first difference says it all
-            }
-        }
-        const auto indexOf = [](const Map& map, const GameObject* object) {
-            return std::find(map.objects.begin(), map.objects.end(), object) - map.objects.begin();
-        };
-        ASSERT_EQ(many->keys.size(), one->keys.size());
-        for (size_t k = 0; k < one->keys.size(); ++k) {
-            EXPECT_EQ(indexOf(*many, many->keys[k]), indexOf(*one, one->keys[k])) << "key " << k;
-        }
-        ASSERT_EQ(many->doors.size(), one->doors.size());
-        for (size_t d = 0; d < one->doors.size(); ++d) {
-            EXPECT_EQ(indexOf(*many, many->doors[d]), indexOf(*one, one->doors[d])) << "door " << d;
-        }
-        EXPECT_EQ(indexOf(*many, many->spawn), indexOf(*one, one->spawn));
-        EXPECT_EQ(indexOf(*many, many->goal), indexOf(*one, one->goal));
+        ExpectSameLevel(*many, *one, std::to_string(threads) + " threads");
     }
     EXPECT_GT(one->keys.size(), 100u);
     EXPECT_NE(onePrinted.find("Unrecognized character '#'"), std::string::npos);
+}
+
+// Where the system refuses new threads (a process at its thread limit) the level is still built, on the
+// calling thread, and is the one-thread level: the shipped large maze with every thread refused, and the
+// mixed grid with the second of two extra threads refused.
+TEST_F(MapFile, RefusedThreadsLeaveTheLevelAsOneThreadMakesIt)
+{
+    MapGrid map3 = ReadMapFile(std::string(MAZE_DATA_DIR) + "/map3.txt").grid;
+    ASSERT_EQ(map3.rows.size(), 65u);
+    const struct {
+        const char* name;
+        MapGrid grid;
+        unsigned threads;
+        int startsAllowed;
+    } cases[] = {{"map3, every thread refused", map3, 2, 0}, {"mixed grid, the second thread refused", MixedGrid(), 3, 1}};
+    for (const auto& c : cases) {
+        int asked = 0;
+        const RunStarter refusing = [&](std::function<LevelObjects()> run) {
+            if (asked++ >= c.startsAllowed) {
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            }
+            return LevelBuilder::StartThread(std::move(run));
+        };
+        ConsoleCapture oneCapture;
+        const std::unique_ptr<Map> one = LevelBuilder(registry, 1).Build(c.grid);
+        const std::string onePrinted = oneCapture.Text();
+        ConsoleCapture capture;
+        const std::unique_ptr<Map> refused = LevelBuilder(registry, c.threads, refusing).Build(c.grid);
+        EXPECT_EQ(capture.Text(), onePrinted) << c.name;
+        EXPECT_EQ(asked, static_cast<int>(c.threads) - 1) << c.name;
+        ExpectSameLevel(*refused, *one, c.name);
+    }
 }
 
 // Every map shipped in data/ loads with the real models, which the tests find in their working directory.
