@@ -148,7 +148,12 @@ LevelBuilder::LevelBuilder(const ModelRegistry& models, unsigned threads) : mode
 
 unsigned LevelBuilder::DefaultThreads()
 {
+#ifdef __EMSCRIPTEN__
+    // Threads in a browser need cross-origin isolation headers that a plain file host does not send.
+    return 1;
+#else
     return std::thread::hardware_concurrency() >= 2 ? 2 : 1;
+#endif
 }
 
 std::unique_ptr<Map> LevelBuilder::Build(const MapGrid& grid) const

@@ -30,7 +30,7 @@ public:
     // made on up to `threads` threads at once, with the same result as on one.
     explicit LevelBuilder(const ModelRegistry& models, unsigned threads = DefaultThreads());
 
-    // Two threads where the machine has at least two cores, otherwise one.
+    // Two threads where the machine has at least two cores, otherwise one; one in the browser build.
     static unsigned DefaultThreads();
 
     // A new level from `grid`; unrecognised characters are reported and leave their cell empty.
