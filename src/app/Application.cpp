@@ -53,23 +53,25 @@ void RunLoop(SDL_Window* window, Game& game)
 {
     LoopState state;
     FrameLog frameLog;
-    while (true) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            HandleWindowEvent(event, state, window);
-            game.HandleEvent(event);
-        }
-        game.GetRenderer().ClearFrame();
-        game.FramePass();
-        SDL_GL_SwapWindow(window);
+    while (RunFrame(window, game, state) == LoopStep::Continue) {
         frameLog.FrameShown();
-        if (state.quitRequested) {
-            return;
-        }
     }
 }
 
 } // namespace
+
+LoopStep RunFrame(SDL_Window* window, Game& game, LoopState& state)
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        HandleWindowEvent(event, state, window);
+        game.HandleEvent(event);
+    }
+    game.GetRenderer().ClearFrame();
+    game.FramePass();
+    SDL_GL_SwapWindow(window);
+    return state.quitRequested ? LoopStep::Quit : LoopStep::Continue;
+}
 
 int RunMaze(int argc, char** argv)
 {
