@@ -2,7 +2,8 @@
 # Installs what is missing, then builds and runs every test: the libFuzzer targets for a bounded time,
 # the unit tests under AddressSanitizer and UndefinedBehaviorSanitizer, the real game built with both
 # playing the end-to-end play test with leak detection, then the whole suite (unit, tool and end-to-end
-# tests) on the plain build.
+# tests) on the plain build, and last the browser build played in headless Chromium.
+# MAZE_SKIP_CROSS=1 skips the builds for other platforms (the browser build and its test) for a quick run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -26,3 +27,9 @@ fi
 echo "== the whole suite"
 bash scripts/build.sh
 (cd build && ctest -j"$jobs" --output-on-failure)
+
+if [ "${MAZE_SKIP_CROSS:-0}" != 1 ]; then
+  echo "== the browser build in headless Chromium"
+  bash scripts/build-web.sh
+  bash tests/web/web_test.sh
+fi
