@@ -53,25 +53,23 @@ void RunLoop(SDL_Window* window, Game& game)
 {
     LoopState state;
     FrameLog frameLog;
-    while (RunFrame(window, game, state) == LoopStep::Continue) {
+    while (true) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            HandleWindowEvent(event, state, window);
+            game.HandleEvent(event);
+        }
+        game.GetRenderer().ClearFrame();
+        game.FramePass();
+        SDL_GL_SwapWindow(window);
         frameLog.FrameShown();
+        if (state.quitRequested) {
+            return;
+        }
     }
 }
 
 } // namespace
-
-LoopStep RunFrame(SDL_Window* window, Game& game, LoopState& state)
-{
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        HandleWindowEvent(event, state, window);
-        game.HandleEvent(event);
-    }
-    game.GetRenderer().ClearFrame();
-    game.FramePass();
-    SDL_GL_SwapWindow(window);
-    return state.quitRequested ? LoopStep::Quit : LoopStep::Continue;
-}
 
 int RunMaze(int argc, char** argv)
 {

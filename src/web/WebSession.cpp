@@ -1,6 +1,7 @@
 #include "web/WebSession.h"
 
-#include "app/Application.h"
+#include "app/MainLoop.h"
+#include "assets/GameRules.h"
 #include "core/Console.h"
 #include "render/GL.h"
 #include "render/Renderer.h"
@@ -74,13 +75,14 @@ void WebSession::Tick()
         return;
     }
     FollowCanvasSize();
-    const LoopStep step = RunFrame(window, *game, loop);
+    const LoopStep step = RunOneFrame(window, *game, loop, frameLog);
     if (!firstFrameShown) {
         firstFrameShown = true;
         PageShowState(PageState::Playing);
     }
     if (step == LoopStep::Won) {
-        EndGame(0, "");
+        ConsoleWrite(GameRules::winMessage);
+        EndGame(0, GameRules::winMessage);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FrameLog.h"
 #include "app/Game.h"
 #include "app/WindowEvents.h"
 #include "web/WebPlatform.h"
@@ -40,6 +41,7 @@ private:
     WebPlatform platform;
     std::unique_ptr<Game> game;
     LoopState loop;
+    FrameLog frameLog;
     Phase phase = Phase::Idle;
     bool firstFrameShown = false;
     std::optional<std::string> asked;
