@@ -10,6 +10,7 @@
   const notice = document.getElementById('notice');
   const noticeText = document.getElementById('notice-text');
   const again = document.getElementById('again');
+  const noticeNext = document.getElementById('notice-next');
   const drop = document.getElementById('drop');
 
   const consoleLimit = 500000;  // characters kept in the panel; the oldest go first
@@ -49,7 +50,10 @@
     }
     notice.hidden = !(state === 'won' || state === 'failed' || state === 'stopped');
     noticeText.textContent = detail || '';
-    again.hidden = state === 'stopped';
+    // A refused map is opened again once it is fixed, from its file: only a won game is played again here.
+    again.hidden = state !== 'won';
+    noticeNext.textContent = state === 'won' ? 'or choose another maze, or open a map of your own'
+      : state === 'failed' ? 'Choose another maze, or open a map of your own (again, once it is fixed).' : '';
     if (state !== 'playing' && locked()) {
       document.exitPointerLock();
     }
