@@ -11,6 +11,8 @@
 
 namespace {
 
+const char* const noWebGLMessage = "This browser gives the page no WebGL2, which the game draws with.";
+
 // In a browser, Escape gives the mouse back and F11 is the browser's fullscreen: neither quits the game or
 // resizes its window, and there is no process to quit. Those events never reach the game's loop.
 int KeepEvent(void*, SDL_Event* event)
@@ -49,10 +51,12 @@ WebSession::WebSession(const std::string& firstMap) : asked(firstMap)
     window = SDL_CreateWindow("maze", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     context = SDL_GL_CreateContext(window);
     SDL_SetRelativeMouseMode(SDL_TRUE);
-    if (!LoadGL(nullptr)) {
+    // Without WebGL2 there is no context, and no game can start.
+    hasGL = context != nullptr && LoadGL(nullptr);
+    if (!hasGL) {
         ConsoleWrite("ERROR: Failed to initialize OpenGL context.\n");
-        PageShowState(PageState::Failed, "This browser could not give the game WebGL2.");
         asked.reset();
+        PageShowState(PageState::Failed, noWebGLMessage);
         return;
     }
     Renderer::PrintDriver();
@@ -60,6 +64,10 @@ WebSession::WebSession(const std::string& firstMap) : asked(firstMap)
 
 void WebSession::Open(const std::string& path)
 {
+    if (!hasGL) {
+        PageShowState(PageState::Failed, noWebGLMessage);
+        return;
+    }
     asked = path;
 }
 

@@ -38,6 +38,7 @@ private:
 
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    bool hasGL = false;
     WebPlatform platform;
     std::unique_ptr<Game> game;
     LoopState loop;
