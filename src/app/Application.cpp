@@ -3,11 +3,12 @@
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "app/FrameLog.h"
+#include "app/MainLoop.h"
 #include "core/Fatal.h"
-#include "core/Format.h"
+#include "assets/GameRules.h"
+#include "core/Console.h"
 #include "app/Game.h"
 #include "app/SdlPlatform.h"
-#include "app/WindowEvents.h"
 #include "render/GL.h"
 #include "render/Renderer.h"
 
@@ -48,27 +49,6 @@ SDL_Window* OpenWindow(const CommandLine& options, int& windowWidth, int& window
     return window;
 }
 
-// Runs frames until a quit is requested; the frame in which it arrives is still drawn and shown.
-void RunLoop(SDL_Window* window, Game& game)
-{
-    LoopState state;
-    FrameLog frameLog;
-    while (true) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            HandleWindowEvent(event, state, window);
-            game.HandleEvent(event);
-        }
-        game.GetRenderer().ClearFrame();
-        game.FramePass();
-        SDL_GL_SwapWindow(window);
-        frameLog.FrameShown();
-        if (state.quitRequested) {
-            return;
-        }
-    }
-}
-
 } // namespace
 
 int RunMaze(int argc, char** argv)
@@ -84,8 +64,7 @@ int RunMaze(int argc, char** argv)
     // Without a display SDL may fall back to an off-screen driver: no window would ever show, so the
     // game could never be quit. Like a start-up without an OpenGL context, that ends here.
     if (!HasRealDisplay()) {
-        std::printf("%s", noDisplayMessage);
-        std::fflush(stdout);
+        ConsoleWrite(Format("%s", noDisplayMessage));
         SDL_Quit();
         return -1;
     }
@@ -94,8 +73,7 @@ int RunMaze(int argc, char** argv)
     SDL_SetRelativeMouseMode(SDL_TRUE);
 
     if (!LoadGL(reinterpret_cast<GLADloadfunc>(SDL_GL_GetProcAddress))) {
-        std::printf("ERROR: Failed to initialize OpenGL context.\n");
-        std::fflush(stdout);
+        ConsoleWrite(Format("ERROR: Failed to initialize OpenGL context.\n"));
         return -1;
     }
     Renderer::PrintDriver();
@@ -104,15 +82,22 @@ int RunMaze(int argc, char** argv)
     Game game(platform);
     game.SetUp(options.mapFile, windowWidth, windowHeight);
     game.GetRenderer().EnableDepthTest();
-    std::printf("%s\n", banner);
-    std::fflush(stdout);
+    ConsoleWrite(Format("%s\n", banner));
 
-    RunLoop(window, game);
+    LoopState state;
+    FrameLog frameLog;
+    LoopStep step = LoopStep::Continue;
+    while (step == LoopStep::Continue) {
+        step = RunOneFrame(window, game, state, frameLog);
+    }
+    if (step == LoopStep::Won) {
+        // As at any early end, nothing is cleaned up.
+        EndProcess(0, GameRules::winMessage);
+    }
 
     game.ReleaseGL();
     SDL_GL_DeleteContext(context);
     SDL_Quit();
     game.Destroy();
-    std::fflush(stdout);
     return 0;
 }

@@ -1,9 +1,9 @@
 #include "app/FrameLog.h"
 
-#include "app/EnvironmentFlag.h"
+#include "core/EnvironmentFlag.h"
+#include "core/Console.h"
 
 #include <chrono>
-#include <cstdio>
 
 FrameLog::FrameLog() : enabled(EnvironmentFlag("MAZE_FRAME_LOG")) {}
 
@@ -15,6 +15,5 @@ void FrameLog::FrameShown()
     ++frames;
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const double milliseconds = std::chrono::duration<double, std::milli>(now).count();
-    std::fprintf(stderr, "frame %lld %.3f\n", frames, milliseconds);
-    std::fflush(stderr);
+    DiagnosticWrite(Format("frame %lld %.3f\n", frames, milliseconds));
 }

@@ -40,18 +40,18 @@ void Game::SetDrawMode(DrawMode mode)
     }
 }
 
-void Game::HandleEvent(const SDL_Event& event)
+void Game::HandleEvent(const InputEvent& event)
 {
     switch (event.type) {
-    case SDL_KEYDOWN:
-        HandleKeyDown(event.key.keysym.sym);
+    case InputEvent::Type::KeyDown:
+        HandleKeyDown(event.key);
         break;
-    case SDL_KEYUP:
-        HandleKeyUp(event.key.keysym.sym);
+    case InputEvent::Type::KeyUp:
+        HandleKeyUp(event.key);
         break;
-    case SDL_MOUSEMOTION:
+    case InputEvent::Type::MouseMotion:
         if (platform.IsRelativeMouseMode()) {
-            TurnView(event.motion.xrel);
+            TurnView(event.xrel);
         }
         break;
     default:
@@ -60,21 +60,21 @@ void Game::HandleEvent(const SDL_Event& event)
 }
 
 // Space jumps from the ground; left Ctrl crouches once however often the press repeats.
-void Game::HandleKeyDown(SDL_Keycode key)
+void Game::HandleKeyDown(InputEvent::Key key)
 {
-    if (key == SDLK_SPACE) {
+    if (key == InputEvent::Key::Space) {
         player->Jump();
-    } else if (key == SDLK_LCTRL) {
+    } else if (key == InputEvent::Key::LeftCtrl) {
         player->Crouch();
     }
 }
 
 // Releasing left Ctrl stands up (even without a press seen); releasing g drops the carried key.
-void Game::HandleKeyUp(SDL_Keycode key)
+void Game::HandleKeyUp(InputEvent::Key key)
 {
-    if (key == SDLK_LCTRL) {
+    if (key == InputEvent::Key::LeftCtrl) {
         player->StandUp();
-    } else if (key == SDLK_g) {
+    } else if (key == InputEvent::Key::G) {
         player->DropKey();
     }
 }
@@ -88,30 +88,9 @@ void Game::TurnView(int xrel)
     }
 }
 
-void Game::FramePass()
+FrameOutcome Game::FramePass()
 {
-    renderer.UseProgram();
-    player->Update();
-    const glm::mat4 view = camera->View();
-    renderer.UploadView(view);
-    renderer.UploadProjection();
-    renderer.BindFrameResources();
-    // The player is the last entry, so it updates a second time, after the view went up. Each object
-    // is drawn right after its own update, so a win ends the frame before the goal is drawn.
-    // Drawing only what can be seen, every object's logic still runs in list order; only the draws of
-    // what cannot be seen are dropped.
-    const size_t count = map->objects.size();
-    if (!culling) {
-        for (size_t i = 0; i < count; ++i) {
-            UpdateAndDraw(*map->objects[i], renderer);
-        }
-        return;
-    }
-    culling->BeginFrame(*camera, view, renderer.Projection());
-    for (size_t i = 0; i < count; ++i) {
-        culling->UpdateAndDraw(i, *map->objects[i], renderer);
-    }
-    culling->EndFrame(renderer);
+    return RunFramePass({*map, *player, *camera, renderer, culling ? &*culling : nullptr});
 }
 
 void Game::ReleaseGL()

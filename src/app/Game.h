@@ -1,13 +1,14 @@
 #pragma once
 
-#include "app/FrameCulling.h"
+#include "frame/FrameCulling.h"
+#include "frame/FramePass.h"
 #include "world/Player.h"
 #include "render/ModelRegistry.h"
 #include "render/Renderer.h"
 #include "scene/Camera.h"
 #include "world/Map.h"
 
-#include <SDL2/SDL_events.h>
+#include "core/InputEvent.h"
 
 #include <memory>
 #include <optional>
@@ -25,9 +26,10 @@ public:
     // windowWidth x windowHeight pixels; every failure ends the process.
     void SetUp(const std::string& mapFile, int windowWidth, int windowHeight);
     // Offered every event drawn from the queue: jump, crouch, mouse turning and dropping the key.
-    void HandleEvent(const SDL_Event& event);
+    void HandleEvent(const InputEvent& event);
     // Runs between clearing and showing each frame: the player, the view, then every object in order.
-    void FramePass();
+    // Won as soon as the player touches the goal; the rest of that frame is not run.
+    FrameOutcome FramePass();
     // First teardown point: the OpenGL objects, while the context lives.
     void ReleaseGL();
     // Second teardown point: the player, then the camera, then the level.
@@ -45,8 +47,8 @@ public:
     const ModelRegistry& GetRegistry() const { return registry; }
 
 private:
-    void HandleKeyDown(SDL_Keycode key);
-    void HandleKeyUp(SDL_Keycode key);
+    void HandleKeyDown(InputEvent::Key key);
+    void HandleKeyUp(InputEvent::Key key);
     void TurnView(int xrel);
 
     Platform& platform;

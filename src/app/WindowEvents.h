@@ -1,6 +1,8 @@
 #pragma once
 
-#include <SDL2/SDL.h>
+#include "core/InputEvent.h"
+
+#include <SDL2/SDL_video.h>
 
 // The loop's own state, changed by the window-level events.
 struct LoopState {
@@ -9,4 +11,4 @@ struct LoopState {
 };
 
 // Handles quit, Escape and F11 releases, and window focus, for one event.
-void HandleWindowEvent(const SDL_Event& event, LoopState& state, SDL_Window* window);
+void HandleWindowEvent(const InputEvent& event, LoopState& state, SDL_Window* window);

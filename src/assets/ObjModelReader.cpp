@@ -1,6 +1,6 @@
 #include "assets/ObjModelReader.h"
 
-#include "core/Format.h"
+#include "core/Console.h"
 #include "assets/Vertex.h"
 #include "core/ScanCursor.h"
 

@@ -1,7 +1,7 @@
 #include "assets/TxtModelReader.h"
 
 #include "assets/Vertex.h"
-#include "core/Format.h"
+#include "core/Console.h"
 
 #include <sstream>
 

@@ -1,6 +1,7 @@
 #include "core/Fatal.h"
 
-#include <cstdio>
+#include "core/Console.h"
+
 #include <cstdlib>
 
 namespace {
@@ -9,8 +10,7 @@ EndProcessHandler endProcessHandler = nullptr;
 
 void EndProcess(int status, const std::string& message)
 {
-    std::fwrite(message.data(), 1, message.size(), stdout);
-    std::fflush(stdout);
+    ConsoleWrite(message);
     if (endProcessHandler != nullptr) {
         endProcessHandler(status, message);
     }

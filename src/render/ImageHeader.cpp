@@ -1,6 +1,6 @@
 #include "render/ImageHeader.h"
 
-#include "core/Format.h"
+#include "core/Console.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "render/Model.h"
 
 #include "core/Fatal.h"
-#include "core/Format.h"
+#include "core/Console.h"
 #include "assets/ModelReadResult.h"
 #include "assets/ObjModelReader.h"
 #include "core/TextFile.h"
@@ -73,7 +73,7 @@ void Model::LoadTxt(const std::string& path)
     if (!result.ok) {
         Fatal(result.error);
     }
-    std::printf("%d\n", result.floatCount);
+    ConsoleWrite(Format("%d\n", result.floatCount));
     vertexData = std::move(result.vertexData);
     vertexCount = result.vertexCount;
 }

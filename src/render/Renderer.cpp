@@ -1,3 +1,4 @@
+#include "core/Console.h"
 #include "render/Renderer.h"
 
 #include "render/Model.h"
@@ -17,10 +18,10 @@ Renderer::Renderer(const RenderState& state) : state(state)
 
 void Renderer::PrintDriver()
 {
-    std::printf("\nOpenGL loaded\n");
-    std::printf("Vendor:   %s\n", reinterpret_cast<const char*>(glGetString(GL_VENDOR)));
-    std::printf("Renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    std::printf("Version:  %s\n\n", reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    ConsoleWrite(Format("\nOpenGL loaded\n"));
+    ConsoleWrite(Format("Vendor:   %s\n", reinterpret_cast<const char*>(glGetString(GL_VENDOR))));
+    ConsoleWrite(Format("Renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
+    ConsoleWrite(Format("Version:  %s\n\n", reinterpret_cast<const char*>(glGetString(GL_VERSION))));
 }
 
 void Renderer::LoadTextures(const char* wallFile, const char* floorFile)

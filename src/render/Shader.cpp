@@ -2,7 +2,7 @@
 
 #include "assets/Vertex.h"
 #include "core/Fatal.h"
-#include "core/Format.h"
+#include "core/Console.h"
 #include "core/TextFile.h"
 #include "render/ShaderDialect.h"
 
@@ -24,9 +24,9 @@ const void* BufferOffset(std::uintptr_t bytes)
 // Prints one source between the rulers.
 void PrintSource(const char* heading, const std::string& source)
 {
-    std::printf("%s=====================\n", heading);
-    std::printf("%s\n", source.c_str());
-    std::printf("=====================\n\n");
+    ConsoleWrite(Format("%s=====================\n", heading));
+    ConsoleWrite(Format("%s\n", source.c_str()));
+    ConsoleWrite(Format("=====================\n\n"));
 }
 
 // Hands a source to its shader as one zero-terminated string, compiles it and stops on failure.
@@ -73,7 +73,7 @@ const char* FailureHeading(GLuint shader)
 GLuint InitShader(const char* vertexFile, const char* fragmentFile, RenderState& state)
 {
     const GLubyte* version = glGetString(GL_SHADING_LANGUAGE_VERSION);
-    std::printf("GLSL version: %s\n\n", version != nullptr ? reinterpret_cast<const char*>(version) : "");
+    ConsoleWrite(Format("GLSL version: %s\n\n", version != nullptr ? reinterpret_cast<const char*>(version) : ""));
     const GLuint vertexShader = glCreateShader(GL_VERTEX_SHADER);
     const GLuint fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
 
@@ -118,7 +118,7 @@ std::optional<std::string> ReadShaderSource(const char* path)
 {
     std::optional<std::string> source = ReadTextFile(path);
     if (!source) {
-        std::printf("Can't open shader source file %s\n", path);
+        ConsoleWrite(Format("Can't open shader source file %s\n", path));
     }
     return source;
 }
@@ -130,15 +130,15 @@ void CheckShaderCompiled(GLuint shader)
     if (compiled != GL_FALSE) {
         return;
     }
-    std::printf("%s", FailureHeading(shader));
+    ConsoleWrite(Format("%s", FailureHeading(shader)));
     GLint logLength = 0;
     glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &logLength);
-    std::printf("printing error message of %d bytes\n", logLength);
+    ConsoleWrite(Format("printing error message of %d bytes\n", logLength));
     // One spare zeroed character: an empty log, or a driver that writes less than it announced,
     // still prints as a terminated string.
     std::vector<GLchar> log(static_cast<size_t>(logLength > 0 ? logLength : 0) + 1, '\0');
     GLsizei written = 0;
     glGetShaderInfoLog(shader, logLength > 0 ? logLength : 0, &written, log.data());
-    std::printf("%d bytes retrieved\n", written);
+    ConsoleWrite(Format("%d bytes retrieved\n", written));
     Fatal(Format("error message: %s\n", log.data()));
 }

@@ -1,7 +1,7 @@
 #include "render/Texture.h"
 
 #include "core/Fatal.h"
-#include "core/Format.h"
+#include "core/Console.h"
 #include "render/ImageHeader.h"
 
 #include <SDL2/SDL.h>

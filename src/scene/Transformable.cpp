@@ -1,3 +1,4 @@
+#include "core/Console.h"
 #include "scene/Transformable.h"
 
 #include "core/Fatal.h"
@@ -70,13 +71,11 @@ void Transformable::UpdateWorldTransform()
 void Transformable::SetParent(std::shared_ptr<Transformable> newParent)
 {
     if (!newParent) {
-        std::printf("Warning: SetParent was called with a null parent. Should call ClearParent() instead\n");
-        std::fflush(stdout);
+        ConsoleWrite(Format("Warning: SetParent was called with a null parent. Should call ClearParent() instead\n"));
         return;
     }
     if (IsSelfOrDescendant(newParent)) {
-        std::printf("Warning: SetParent would hang a transform below itself. The parent was not changed\n");
-        std::fflush(stdout);
+        ConsoleWrite(Format("Warning: SetParent would hang a transform below itself. The parent was not changed\n"));
         return;
     }
     // Held to the end: leaving the old parent may drop every other owner of this node.

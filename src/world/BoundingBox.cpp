@@ -1,5 +1,6 @@
 #include "world/BoundingBox.h"
 
+#include "assets/GameRules.h"
 #include "scene/Transformable.h"
 
 #include <glm/vec3.hpp>
@@ -8,19 +9,6 @@
 #include <limits>
 
 namespace {
-
-// Whether one axis overlaps: [low, high] against [otherLow, otherHigh], the four cases in their order.
-bool AxisOverlaps(double low, double high, double otherLow, double otherHigh)
-{
-    return (low <= otherLow && otherLow <= high) || (low <= otherHigh && otherHigh <= high) ||
-           (otherLow <= low && low <= otherHigh) || (otherLow <= high && high <= otherHigh);
-}
-
-// One coordinate of a node's world position, widened for the comparison.
-double WorldCoordinate(const Transformable& node, int axis)
-{
-    return static_cast<double>(node.worldTransform[3][axis]);
-}
 
 // Makes the box's three nodes: the two corners at `low` and `high` under an identity root.
 void HangCorners(BoundingBox& box, const glm::vec3& low, const glm::vec3& high)
@@ -59,11 +47,6 @@ BoundingBox::BoundingBox(const glm::vec3& low, const glm::vec3& high)
 
 bool BoxesOverlap(const BoundingBox& first, const BoundingBox& second)
 {
-    for (int axis = 0; axis < 3; ++axis) {
-        if (!AxisOverlaps(WorldCoordinate(*first.minCorner, axis), WorldCoordinate(*first.maxCorner, axis),
-                          WorldCoordinate(*second.minCorner, axis), WorldCoordinate(*second.maxCorner, axis))) {
-            return false;
-        }
-    }
-    return true;
+    return GameRules::CornersOverlap(first.minCorner->WorldPosition(), first.maxCorner->WorldPosition(),
+                                     second.minCorner->WorldPosition(), second.maxCorner->WorldPosition());
 }

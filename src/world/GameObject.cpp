@@ -2,7 +2,6 @@
 
 #include "core/Fatal.h"
 #include "render/Model.h"
-#include "render/Renderer.h"
 #include "scene/Transformable.h"
 #include "world/BoundingBox.h"
 
@@ -105,12 +104,4 @@ bool GameObject::Intersects(const GameObject& other) const
         return false;
     }
     return BoxesOverlap(*boundingBox, *other.boundingBox);
-}
-
-void UpdateAndDraw(GameObject& object, Renderer& renderer)
-{
-    object.Update();
-    if (object.IsDrawn()) {
-        renderer.Draw(object.GetDrawRequest());
-    }
 }

@@ -13,7 +13,6 @@
 class Transformable;
 class Model;
 class Map;
-class Renderer;
 struct BoundingBox;
 
 // Everything that stands in the maze, and the player: a node that places it, the model it is drawn
@@ -54,6 +53,3 @@ private:
     // UpdateBoundingBox over any run of points.
     void PlaceBoundingBox(std::span<const glm::vec4> points);
 };
-
-// One object's share of the frame pass: its update, then, if it is drawn, its draw by `renderer`.
-void UpdateAndDraw(GameObject& object, Renderer& renderer);

@@ -7,6 +7,6 @@ class Goal : public GameObject {
 public:
     using GameObject::GameObject;
 
-    // Ends the game with the congratulation when the map's player touches the goal.
+    // Marks the map won when the map's player touches the goal; the frame pass then ends the game.
     void Update() override;
 };

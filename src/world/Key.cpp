@@ -1,5 +1,6 @@
 #include "world/Key.h"
 
+#include "assets/GameRules.h"
 #include "core/Platform.h"
 #include "world/Player.h"
 #include "scene/Transformable.h"
@@ -8,7 +9,6 @@
 
 #include <glm/vec3.hpp>
 
-#include <cctype>
 #include <cmath>
 
 namespace {
@@ -16,12 +16,6 @@ namespace {
 constexpr float spinPerUpdate = 0.005f;
 constexpr float lyingHeight = 0.15f;
 constexpr float quarterTurn = 1.5707964f;
-
-// Letters compared as the standard tolower sees them.
-bool SameLetter(char first, char second)
-{
-    return std::tolower(static_cast<unsigned char>(first)) == std::tolower(static_cast<unsigned char>(second));
-}
 
 // The bob's step for this update: a small cosine of the clock, single precision where the game's is.
 float BobOffset(Platform* platform)
@@ -54,7 +48,7 @@ Door* Key::FindTouchedDoor() const
         return nullptr;
     }
     for (Door* door : map->doors) {
-        if (SameLetter(door->letter, letter) && Intersects(*door)) {
+        if (GameRules::KeyOpensDoor(letter, door->letter) && Intersects(*door)) {
             return door;
         }
     }

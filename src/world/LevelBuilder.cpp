@@ -2,7 +2,7 @@
 
 #include "assets/ColorForCharacter.h"
 #include "assets/MapPiece.h"
-#include "core/Format.h"
+#include "core/Console.h"
 #include "render/ModelRegistry.h"
 #include "scene/Transformable.h"
 #include "world/Door.h"
@@ -139,7 +139,7 @@ void AddColored(LevelObjects& objects, std::unique_ptr<GameObject> object, const
 void ReportUnrecognized(char character)
 {
     const std::string message = Format("Unrecognized character '%c'", character);
-    std::fwrite(message.data(), 1, message.size(), stdout);
+    ConsoleWrite(message);
 }
 
 } // namespace

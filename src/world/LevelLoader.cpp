@@ -1,6 +1,7 @@
 #include "world/LevelLoader.h"
 
 #include "assets/MapText.h"
+#include "core/Console.h"
 #include "core/Fatal.h"
 #include "render/ModelRegistry.h"
 #include "world/LevelBuilder.h"
@@ -11,7 +12,7 @@
 std::unique_ptr<Map> LoadLevel(const std::string& path, const ModelRegistry& models)
 {
     const MapReadResult read = ReadMapFile(path);
-    std::fwrite(read.echo.data(), 1, read.echo.size(), stdout);
+    ConsoleWrite(read.echo);
     if (!read.ok) {
         Fatal(read.error);
     }

@@ -22,6 +22,7 @@ public:
     Spawn* spawn = nullptr;    // the spawn point added last
     Goal* goal = nullptr;      // the goal added last
     Player* player = nullptr;  // set when the game enters the player
+    bool won = false;          // set by the goal the player touches; the frame pass then ends the game
 
     Map();
     ~Map();

@@ -1,5 +1,6 @@
 #include "world/Player.h"
 
+#include "assets/GameRules.h"
 #include "core/Fatal.h"
 #include "core/Platform.h"
 #include "scene/Transformable.h"
@@ -19,15 +20,14 @@ constexpr float crouchingHeight = 0.25f;
 constexpr float crouchDepth = standingHeight - crouchingHeight;
 constexpr float jumpSpeed = 0.04f;
 constexpr float gravity = 0.0015f;
-constexpr float groundAcceleration = 0.025f;
+constexpr float groundAcceleration = GameRules::walkPerUpdate;
 constexpr float airAcceleration = 0.001f;
 constexpr float crouchFactor = 0.35f;
-constexpr float turnSpeed = 0.025f;
+constexpr float turnSpeed = GameRules::turnPerUpdate;
 // The product is taken in single precision: one unit in the last place above the float nearest 0.03625.
 const float maxSpeed = groundAcceleration * 1.45f;
 constexpr float quarterTurn = 1.5707964f;  // pi/2 as a float
 constexpr float threeEighthsTurn = 2.3561945f;
-constexpr uint32_t pickupDelay = 3500;
 
 } // namespace
 
@@ -158,7 +158,7 @@ void Player::PickUpKey()
         if (!Intersects(*key)) {
             continue;
         }
-        if (carriedKey == nullptr && platform.GetTicks() - key->dropTime > pickupDelay) {
+        if (carriedKey == nullptr && platform.GetTicks() - key->dropTime > GameRules::pickupDelay) {
             carriedKey = key;
             key->holder = this;
             HoldKey();

@@ -22,34 +22,9 @@ GameHarness::~GameHarness()
     game.Destroy();
 }
 
-void GameHarness::Frame()
+FrameOutcome GameHarness::Frame()
 {
-    game.FramePass();
-}
-
-void GameHarness::KeyDown(SDL_Keycode key)
-{
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = key;
-    game.HandleEvent(event);
-}
-
-void GameHarness::KeyUp(SDL_Keycode key)
-{
-    SDL_Event event{};
-    event.type = SDL_KEYUP;
-    event.key.keysym.sym = key;
-    game.HandleEvent(event);
-}
-
-void GameHarness::MouseMotion(int xrel, int yrel)
-{
-    SDL_Event event{};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.xrel = xrel;
-    event.motion.yrel = yrel;
-    game.HandleEvent(event);
+    return game.FramePass();
 }
 
 glm::vec3 GameHarness::Eye()

@@ -9,7 +9,7 @@
 #include "support/ScratchFolder.h"
 #include "support/ScriptedPlatform.h"
 
-#include <SDL2/SDL_events.h>
+#include "core/InputEvent.h"
 #include <glm/vec3.hpp>
 
 #include <string>
@@ -22,8 +22,8 @@ public:
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
 
-    // One frame pass.
-    void Frame();
+    // One frame pass; Won once the player touched the goal.
+    FrameOutcome Frame();
     // Frame passes until `done` answers true or `limit` frames have run; answers whether it did.
     template <typename Done>
     bool FramesUntil(Done&& done, int limit)
@@ -34,10 +34,10 @@ public:
         }
         return done();
     }
-    // Input events as SDL would deliver them.
-    void KeyDown(SDL_Keycode key);
-    void KeyUp(SDL_Keycode key);
-    void MouseMotion(int xrel, int yrel = 0);
+    // Input events as the application hands them to the game.
+    void KeyDown(InputEvent::Key key) { game.HandleEvent(InputEvent::KeyDown(key)); }
+    void KeyUp(InputEvent::Key key) { game.HandleEvent(InputEvent::KeyUp(key)); }
+    void MouseMotion(int xrel, int yrel = 0) { game.HandleEvent(InputEvent::MouseMotion(xrel, yrel)); }
 
     Player& player() { return game.GetPlayer(); }
     Camera& camera() { return game.GetCamera(); }

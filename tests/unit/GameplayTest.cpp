@@ -23,11 +23,11 @@ TEST_P(ClosedDoor, StopsThePlayer)
     GameHarness game(CorridorMap("S00A00G"));
     const Door& door = *game.map().doors[0];
     const float doorFace = door.boundingBox->minCorner->WorldPosition().x;
-    if (GetParam() == Stance::Crouching) game.KeyDown(SDLK_LCTRL);
+    if (GetParam() == Stance::Crouching) game.KeyDown(InputEvent::Key::LeftCtrl);
     game.platform.Hold(GameKey::W);
     float furthest = 0.0f;
     for (int frame = 0; frame < 400; ++frame) {
-        if (GetParam() == Stance::Jumping) game.KeyDown(SDLK_SPACE);
+        if (GetParam() == Stance::Jumping) game.KeyDown(InputEvent::Key::Space);
         game.Frame();
         furthest = std::max(furthest, game.Eye().x);
     }
@@ -51,10 +51,10 @@ TEST(Gameplay, WalkingThroughAKeysCellPicksItUp)
 bool WalkToTheGoal(GameHarness& game)
 {
     game.platform.Hold(GameKey::W);
-    const ProcessExit exit = ExpectProcessExit([&] {
-        for (int i = 0; i < 600; ++i) game.Frame();
-    });
-    return exit.status == 0 && std::string(exit.what()) == "Congratulations! You successfully completed the maze!\n";
+    for (int i = 0; i < 600; ++i) {
+        if (game.Frame() == FrameOutcome::Won) return true;
+    }
+    return false;
 }
 
 TEST(Gameplay, CarriedKeyOpensItsDoorHeadingStraightAtIt)

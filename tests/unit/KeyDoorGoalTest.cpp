@@ -1,5 +1,6 @@
 #include "WorldTestModels.h"
 
+#include "frame/FramePass.h"
 #include "world/Player.h"
 #include "scene/Camera.h"
 #include "scene/Transformable.h"
@@ -171,9 +172,8 @@ TEST_F(WithPlayer, GoalWinsOnlyWhenThePlayerTouchesIt)
 
     level.AddObject(player.get());
     StdoutCapture capture;
-    const ProcessExit exit = ExpectProcessExit([&] { UpdateAndDraw(near, renderer); });
-    EXPECT_EQ(capture.Text(), "Congratulations! You successfully completed the maze!\n");
-    EXPECT_EQ(exit.status, 0);
+    EXPECT_EQ(UpdateAndDraw(near, renderer), FrameOutcome::Won);
+    EXPECT_EQ(capture.Text(), "");  // the application prints the congratulation, not the goal
     EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), 1u);  // the winning frame draws no goal
 }
 
@@ -182,7 +182,7 @@ TEST_F(WithPlayer, GoalIgnoresATouchingPlayerNotYetInTheMap)
     Goal near(&cube, &level);
     near.transform->Translate(glm::vec3(2.0f, 1.5f, 0.5f));
     ASSERT_TRUE(near.Intersects(*player));
-    UpdateAndDraw(near, renderer);
+    EXPECT_EQ(UpdateAndDraw(near, renderer), FrameOutcome::Running);
     EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), 1u);
 }
 

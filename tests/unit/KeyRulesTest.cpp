@@ -63,7 +63,7 @@ TEST(KeyPickup, DroppedKeyWaitsThreeAndAHalfSecondsThenIsTakenWithoutAPress)
     ASSERT_EQ(game.player().carriedKey, &key);
 
     game.platform.ticks = 20000;
-    game.KeyUp(SDLK_g);
+    game.KeyUp(InputEvent::Key::G);
     EXPECT_EQ(game.player().carriedKey, nullptr);
     EXPECT_EQ(key.holder, nullptr);
     EXPECT_EQ(key.dropTime, 20000u);
@@ -93,7 +93,7 @@ TEST(KeyDrop, LiesWhereItWasHeldAtTheLyingHeightAndTurn)
     Key& key = *game.map().keys[0];
     WalkInto(game, key);
     const glm::vec3 held = key.transform->WorldPosition();
-    game.KeyUp(SDLK_g);
+    game.KeyUp(InputEvent::Key::G);
     EXPECT_FALSE(key.transform->parent.lock());
     const glm::mat4 lying =
         glm::rotate(glm::translate(glm::mat4(1.0f), {held.x, held.y, 0.15f}), quarterTurn, {1.0f, 0.0f, 0.0f});
@@ -103,7 +103,7 @@ TEST(KeyDrop, LiesWhereItWasHeldAtTheLyingHeightAndTurn)
         }
     }
     const glm::vec3 before = key.transform->WorldPosition();
-    game.KeyUp(SDLK_g);  // carrying nothing now: nothing happens
+    game.KeyUp(InputEvent::Key::G);  // carrying nothing now: nothing happens
     EXPECT_EQ(key.transform->WorldPosition(), before);
 }
 
@@ -114,7 +114,7 @@ TEST(KeyPickup, RecentlyDroppedKeyFirstInTheListBlocksTheOther)
     Key& second = *game.map().keys[1];
     WalkInto(game, first);
     ASSERT_EQ(game.player().carriedKey, &first);
-    game.KeyUp(SDLK_g);
+    game.KeyUp(InputEvent::Key::G);
     LayAtPlayer(game, second);
     ASSERT_TRUE(game.player().Intersects(first));
     ASSERT_TRUE(game.player().Intersects(second));
@@ -159,11 +159,10 @@ TEST(Goal, TouchingItWinsInsideTheFramePass)
 {
     GameHarness game(CorridorMap("S0G"));
     game.platform.Hold(GameKey::W);
-    const ProcessExit exit = ExpectProcessExit([&] {
-        for (int i = 0; i < 200; ++i) game.Frame();
-    });
-    EXPECT_EQ(exit.status, 0);
-    EXPECT_STREQ(exit.what(), "Congratulations! You successfully completed the maze!\n");
+    int frames = 0;
+    while (frames < 200 && game.Frame() == FrameOutcome::Running) ++frames;
+    EXPECT_LT(frames, 200);
+    EXPECT_TRUE(game.map().won);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "render/Renderer.h"
 #include "support/RecordingGL.h"
 #include "support/ScriptedPlatform.h"
+#include "frame/FramePass.h"
 #include "world/BoundingBox.h"
 #include "world/Door.h"
 #include "world/Goal.h"

@@ -107,7 +107,7 @@ TEST(PlayerMovement, SpeedsAreClampedInTheAir)
     game.platform.Hold(GameKey::W);
     game.platform.Hold(GameKey::D);
     game.player().Update();
-    game.KeyDown(SDLK_SPACE);
+    game.KeyDown(InputEvent::Key::Space);
     for (int i = 0; i < 20; ++i) game.player().Update();
     EXPECT_EQ(game.player().forwardSpeed, 0.025f * 1.45f);
     EXPECT_EQ(game.player().strafeSpeed, 0.036250003f);
@@ -116,7 +116,7 @@ TEST(PlayerMovement, SpeedsAreClampedInTheAir)
 TEST(PlayerJump, RisesTwentySixUpdatesPeaksNearHalfAUnitAndLandsExactly)
 {
     GameHarness game(openRoom);
-    game.KeyDown(SDLK_SPACE);
+    game.KeyDown(InputEvent::Key::Space);
     float height = game.Eye().z;
     int rising = 0;
     float peak = height;
@@ -138,17 +138,17 @@ TEST(PlayerJump, RisesTwentySixUpdatesPeaksNearHalfAUnitAndLandsExactly)
 TEST(PlayerJump, SpaceInTheAirDoesNothing)
 {
     GameHarness game(openRoom);
-    game.KeyDown(SDLK_SPACE);
+    game.KeyDown(InputEvent::Key::Space);
     game.player().Update();
     const float speed = game.player().verticalSpeed;
-    game.KeyDown(SDLK_SPACE);
+    game.KeyDown(InputEvent::Key::Space);
     EXPECT_EQ(game.player().verticalSpeed, speed);
 }
 
 TEST(PlayerCrouch, RepeatedPressesLowerOnceAndReleaseLifts)
 {
     GameHarness game(openRoom);
-    for (int i = 0; i < 3; ++i) game.KeyDown(SDLK_LCTRL);
+    for (int i = 0; i < 3; ++i) game.KeyDown(InputEvent::Key::LeftCtrl);
     EXPECT_EQ(game.Eye().z, 0.25f);
     game.player().Update();
     EXPECT_TRUE(game.player().onGround);
@@ -157,14 +157,14 @@ TEST(PlayerCrouch, RepeatedPressesLowerOnceAndReleaseLifts)
     const float start = game.Eye().x;
     game.player().Update();
     EXPECT_NEAR(game.Eye().x - start, 0.025f * 0.35f, 1e-6f);
-    game.KeyUp(SDLK_LCTRL);
+    game.KeyUp(InputEvent::Key::LeftCtrl);
     EXPECT_EQ(game.Eye().z, 0.5f);
 }
 
 TEST(PlayerCrouch, ReleaseWithoutPressLiftsThenThePlayerFallsBack)
 {
     GameHarness game(openRoom);
-    game.KeyUp(SDLK_LCTRL);
+    game.KeyUp(InputEvent::Key::LeftCtrl);
     EXPECT_EQ(game.Eye().z, 0.75f);
     game.player().Update();
     EXPECT_FALSE(game.player().onGround);
@@ -183,7 +183,7 @@ TEST(PlayerCollision, WallStopsTheWholeMoveAndBlockedGivesGroundAcceleration)
     // In the air, pushing into the wall: every move is taken back, so the height holds.
     game.platform.ReleaseAll();
     game.player().Update();
-    game.KeyDown(SDLK_SPACE);
+    game.KeyDown(InputEvent::Key::Space);
     for (int i = 0; i < 8; ++i) game.player().Update();
     game.platform.Hold(GameKey::W);
     ASSERT_TRUE(game.FramesUntil([&] { return game.player().blocked; }, 100));

@@ -1,5 +1,6 @@
 #include "Autoplayer.h"
 
+#include "assets/GameRules.h"
 #include "world/Player.h"
 #include "scene/Camera.h"
 #include "scene/Transformable.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr long stallFrames = 30 * GameSession::framesPerSecond;  // half a minute without gain: stuck
-constexpr uint32_t pickupDelay = 3500;                            // a key lies untouchable this long (ms)
 constexpr float walkingAngle = 0.1f;   // walk only when facing this close to the way
 constexpr float grabReach = 0.3f;      // how far from a key's cell centre the player goes to take it
 
@@ -74,12 +74,12 @@ PlayResult Autoplayer::Play()
             break;
         }
         const glm::vec2 before = pose.eye;
-        const FrameOutcome outcome = session.Frame(keys);
-        if (outcome == FrameOutcome::Won) {
+        const PlayOutcome outcome = session.Frame(keys);
+        if (outcome == PlayOutcome::Won) {
             Won();
             break;
         }
-        if (outcome == FrameOutcome::Ended) {
+        if (outcome == PlayOutcome::Ended) {
             result.where = CellOf(pose.eye);
             result.reason = "the game ended with: " + session.EndMessage();
             while (!result.reason.empty() && result.reason.back() == '\n') result.reason.pop_back();
@@ -251,7 +251,7 @@ HeldKeys Autoplayer::Take()
 {
     HeldKeys keys;
     const Key& key = *session.GetMap().keys[static_cast<size_t>(itinerary.Stops()[stop].item)];
-    if (session.GetPlayer().carriedKey != nullptr || session.Ticks() - key.dropTime <= pickupDelay) {
+    if (session.GetPlayer().carriedKey != nullptr || session.Ticks() - key.dropTime <= GameRules::pickupDelay) {
         return keys;  // nothing to gain by moving: wait out the delay where the key lies
     }
     StepBy(pose, GrabPoint(key) - pose.eye, keys);
@@ -303,15 +303,14 @@ std::string Autoplayer::Blocker(const HeldKeys& keys) const
     if (glm::length(push) > 0.0f) push = glm::normalize(push) * 0.1f;
     const BoundingBox& box = *session.GetMap().player->boundingBox;
     const glm::vec3 shift(push, 0.0f);
-    const glm::vec3 corner0 = box.minCorner->WorldPosition();
-    const glm::vec3 corner1 = box.maxCorner->WorldPosition();
-    const glm::vec3 low = glm::min(corner0, corner1) + shift;
-    const glm::vec3 high = glm::max(corner0, corner1) + shift;
+    const glm::vec3 low = box.minCorner->WorldPosition() + shift;
+    const glm::vec3 high = box.maxCorner->WorldPosition() + shift;
     for (const GameObject* object : session.GetMap().objects) {
         if (!object->IsSolid() || object->boundingBox == nullptr) continue;
-        const glm::vec3 a = object->boundingBox->minCorner->WorldPosition();
-        const glm::vec3 b = object->boundingBox->maxCorner->WorldPosition();
-        if (glm::any(glm::greaterThan(low, glm::max(a, b))) || glm::any(glm::lessThan(high, glm::min(a, b)))) continue;
+        const BoundingBox& other = *object->boundingBox;
+        if (!GameRules::CornersOverlap(low, high, other.minCorner->WorldPosition(), other.maxCorner->WorldPosition())) {
+            continue;
+        }
         const std::string where = CellOf(glm::vec2(object->transform->WorldPosition()));
         if (const auto* door = dynamic_cast<const Door*>(object)) {
             return std::string("door ") + door->letter + " at " + where + (door->opening ? " (opening)" : " (closed)");

@@ -5,14 +5,6 @@
 #include "support/ScriptedPlatform.h"
 #include "world/Map.h"
 
-#include <SDL2/SDL_events.h>
-
-namespace {
-
-const char* const congratulation = "Congratulations! You successfully completed the maze!\n";
-
-} // namespace
-
 GameSession::GameSession(const std::string& mapPath)
     : platform(std::make_unique<ScriptedPlatform>()), game(*platform)
 {
@@ -44,13 +36,10 @@ bool GameSession::Guarded(Action&& action)
 
 void GameSession::ReleaseG()
 {
-    SDL_Event event{};
-    event.type = SDL_KEYUP;
-    event.key.keysym.sym = SDLK_g;
-    game.HandleEvent(event);
+    game.HandleEvent(InputEvent::KeyUp(InputEvent::Key::G));
 }
 
-FrameOutcome GameSession::Frame(const HeldKeys& keys)
+PlayOutcome GameSession::Frame(const HeldKeys& keys)
 {
     platform->ReleaseAll();
     const std::pair<bool, GameKey> bindings[] = {
@@ -61,12 +50,13 @@ FrameOutcome GameSession::Frame(const HeldKeys& keys)
         if (held) platform->Hold(key);
     }
     platform->ticks = Ticks();
-    const bool running = Guarded([&] { game.FramePass(); });
+    FrameOutcome outcome = FrameOutcome::Running;
+    const bool running = Guarded([&] { outcome = game.FramePass(); });
     ++frames;
-    if (running) {
-        return FrameOutcome::Running;
+    if (!running) {
+        return PlayOutcome::Ended;
     }
-    return endStatus == 0 && endMessage == congratulation ? FrameOutcome::Won : FrameOutcome::Ended;
+    return outcome == FrameOutcome::Won ? PlayOutcome::Won : PlayOutcome::Running;
 }
 
 uint32_t GameSession::Ticks() const

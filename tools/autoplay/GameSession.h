@@ -27,10 +27,10 @@ struct HeldKeys {
 };
 
 // How a frame ended.
-enum class FrameOutcome {
+enum class PlayOutcome {
     Running,  // the game goes on
-    Won,      // the goal was touched: the game printed its congratulation and asked to end with status 0
-    Ended,    // the game asked to end the process in any other way (see EndMessage)
+    Won,      // the goal was touched
+    Ended,    // the game asked to end the process (see EndMessage)
 };
 
 class GameSession {
@@ -53,7 +53,7 @@ public:
     // Releases g, as a person dropping the carried key.
     void ReleaseG();
     // Runs one frame with `keys` held; the clock then moves on by one frame.
-    FrameOutcome Frame(const HeldKeys& keys);
+    PlayOutcome Frame(const HeldKeys& keys);
 
     // Frames run so far.
     long Frames() const { return frames; }

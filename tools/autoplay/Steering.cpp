@@ -1,5 +1,7 @@
 #include "Steering.h"
 
+#include "assets/GameRules.h"
+
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -7,9 +9,9 @@
 
 namespace {
 
-// One frame is two player updates; each held key moves 0.025 or turns 0.025 radian per update.
-constexpr float frameMove = 0.05f;
-constexpr float frameTurn = 0.05f;
+// How far a held key walks or turns the player in one frame of the game's.
+constexpr float frameMove = GameRules::walkPerUpdate * GameRules::playerUpdatesPerFrame;
+constexpr float frameTurn = GameRules::turnPerUpdate * GameRules::playerUpdatesPerFrame;
 
 } // namespace
 

@@ -1,10 +1,11 @@
 #include "MapLayout.h"
 
+#include "assets/GameRules.h"
 #include "assets/MapPiece.h"
 
 int LetterIndex(char letter)
 {
-    return (letter >= 'a' ? letter - 'a' : letter - 'A');
+    return GameRules::LetterIndex(letter);
 }
 
 MapLayout::MapLayout(const MapGrid& grid)

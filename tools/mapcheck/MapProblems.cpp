@@ -1,6 +1,6 @@
 #include "MapProblems.h"
 
-#include "core/Format.h"
+#include "core/Console.h"
 
 #include <cctype>
 

@@ -1,8 +1,18 @@
-#include "core/Format.h"
+#include "core/Console.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
+
+namespace {
+
+ConsoleSink& Sink()
+{
+    static ConsoleSink sink;
+    return sink;
+}
+
+} // namespace
 
 std::string Format(const char* format, ...)
 {
@@ -20,4 +30,25 @@ std::string Format(const char* format, ...)
     }
     va_end(args);
     return text;
+}
+
+void SetConsoleSink(ConsoleSink sink)
+{
+    Sink() = std::move(sink);
+}
+
+void ConsoleWrite(std::string_view text)
+{
+    if (Sink()) {
+        Sink()(text);
+        return;
+    }
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+void DiagnosticWrite(std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
 }

@@ -29,8 +29,8 @@ public:
 
     // Works out what the camera sees this frame through its `view` and `projection`.
     void BeginFrame(const Camera& camera, const glm::mat4& view, const glm::mat4& projection);
-    // One object's share of the frame pass: its update, then its draw if it is drawn and may show.
-    void UpdateAndDraw(size_t index, GameObject& object, Renderer& renderer);
+    // Takes the drawn object at `index` of the list, just updated: draws it if it may show.
+    void Offer(size_t index, const GameObject& object, Renderer& renderer);
     // In check mode draws the frame with everything, reads it back, draws it culled, and compares.
     void EndFrame(Renderer& renderer);
 

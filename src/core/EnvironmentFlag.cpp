@@ -1,4 +1,4 @@
-#include "app/EnvironmentFlag.h"
+#include "core/EnvironmentFlag.h"
 
 #include <cstdlib>
 #include <cstring>

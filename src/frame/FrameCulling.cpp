@@ -1,12 +1,12 @@
-#include "app/FrameCulling.h"
+#include "frame/FrameCulling.h"
 
-#include "app/EnvironmentFlag.h"
+#include "core/EnvironmentFlag.h"
+#include "core/Console.h"
 #include "render/Renderer.h"
 #include "scene/Camera.h"
 #include "scene/Transformable.h"
 #include "world/GameObject.h"
 
-#include <cstdio>
 
 DrawMode DrawModeFromEnvironment()
 {
@@ -29,12 +29,8 @@ void FrameCulling::BeginFrame(const Camera& camera, const glm::mat4& view, const
     culling.BeginFrame(eye, camera.target->WorldPosition(), view, projection);
 }
 
-void FrameCulling::UpdateAndDraw(size_t index, GameObject& object, Renderer& renderer)
+void FrameCulling::Offer(size_t index, const GameObject& object, Renderer& renderer)
 {
-    object.Update();
-    if (!object.IsDrawn()) {
-        return;
-    }
     ++asked;
     // Asked before the draw is put together, so an object that cannot be seen costs no look at its node.
     const bool shows = culling.MayShow(index, object);
@@ -70,7 +66,6 @@ void FrameCulling::EndFrame(Renderer& renderer)
     for (size_t i = 0; i < everything.size(); ++i) {
         differing += everything[i] != seen[i] ? 1 : 0;
     }
-    std::fprintf(stderr, "cull check: frame %lld drew %zu of %zu, %zu bytes differ\n", frame, drawn, asked,
-                 differing);
-    std::fflush(stderr);
+    DiagnosticWrite(Format("cull check: frame %lld drew %zu of %zu, %zu bytes differ\n", frame, drawn, asked,
+                 differing));
 }

@@ -1,0 +1,65 @@
+#include "frame/FramePass.h"
+
+#include "frame/FrameCulling.h"
+#include "render/Renderer.h"
+#include "scene/Camera.h"
+#include "world/GameObject.h"
+#include "world/Map.h"
+#include "world/Player.h"
+
+namespace {
+
+// The object's update; Won when it was the goal and the player touched it.
+FrameOutcome UpdateObject(GameObject& object)
+{
+    object.Update();
+    return object.map != nullptr && object.map->won ? FrameOutcome::Won : FrameOutcome::Running;
+}
+
+} // namespace
+
+FrameOutcome RunFramePass(const FrameScene& scene)
+{
+    Renderer& renderer = scene.renderer;
+    renderer.UseProgram();
+    scene.player.Update();
+    const glm::mat4 view = scene.camera.View();
+    renderer.UploadView(view);
+    renderer.UploadProjection();
+    renderer.BindFrameResources();
+    if (scene.culling != nullptr) {
+        scene.culling->BeginFrame(scene.camera, view, renderer.Projection());
+    }
+    // The player is the last entry, so it updates a second time, after the view went up. Drawing only
+    // what can be seen, every object's logic still runs in list order; only draws are dropped.
+    const std::vector<GameObject*>& objects = scene.map.objects;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        GameObject& object = *objects[i];
+        if (UpdateObject(object) == FrameOutcome::Won) {
+            return FrameOutcome::Won;
+        }
+        if (!object.IsDrawn()) {
+            continue;
+        }
+        if (scene.culling == nullptr) {
+            renderer.Draw(object.GetDrawRequest());
+        } else {
+            scene.culling->Offer(i, object, renderer);
+        }
+    }
+    if (scene.culling != nullptr) {
+        scene.culling->EndFrame(renderer);
+    }
+    return FrameOutcome::Running;
+}
+
+FrameOutcome UpdateAndDraw(GameObject& object, Renderer& renderer)
+{
+    if (UpdateObject(object) == FrameOutcome::Won) {
+        return FrameOutcome::Won;
+    }
+    if (object.IsDrawn()) {
+        renderer.Draw(object.GetDrawRequest());
+    }
+    return FrameOutcome::Running;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+
+class Camera;
+class FrameCulling;
+class GameObject;
+class Map;
+class Player;
+class Renderer;
+
+// How a frame pass ended: the game goes on, or the player touched the goal. A won frame stops right after
+// the goal's update: nothing after it in the list updates or draws.
+enum class FrameOutcome { Running, Won };
+
+// What one frame pass works on. The culling is null while every object draws.
+struct FrameScene {
+    Map& map;
+    Player& player;
+    Camera& camera;
+    Renderer& renderer;
+    FrameCulling* culling = nullptr;
+};
+
+// The frame between clearing and showing: the program made current, the player's update, the view and
+// projection uploaded, the shared textures and vertex array bound, then every object of the level in list
+// order, each updated and then drawn (or, when culling, dropped if it cannot be seen).
+FrameOutcome RunFramePass(const FrameScene& scene);
+
+// One object's share of the frame outside a level's pass: its update, then its draw unless it is not drawn
+// or its update won the game.
+FrameOutcome UpdateAndDraw(GameObject& object, Renderer& renderer);
