@@ -136,6 +136,8 @@ async function ownCorridorWon(browser, origin, watch, scratch) {
   check(won, 'holding W wins the corridor');
   const notice = await page.$eval('#notice-text', (element) => element.textContent);
   check(/Congratulations/.test(notice), `the page shows the congratulation ("${notice.trim()}")`);
+  check((await consoleText(page)).includes('Congratulations! You successfully completed the maze!'),
+    'the console panel shows it too');
   await page.click('#again');
   check(await waitForState(page, 'playing'), 'Play again starts the corridor again');
   await page.close();
