@@ -102,7 +102,10 @@ void WebSession::StartGame(const std::string& path)
     loop = LoopState{};
     firstFrameShown = false;
     phase = Phase::Starting;
-    CanvasSize(width, height);
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    if (width < 1 || height < 1) {
+        CanvasSize(width, height);
+    }
     game->SetUp(path, width, height);
     game->GetRenderer().ResizeDrawingArea(width, height);
     game->GetRenderer().EnableDepthTest();
