@@ -5,9 +5,9 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
-#include "render/ModelRegistry.h"
+#include "assets/ModelRegistry.h"
 #include "support/FullScanOverlap.h"
-#include "support/MutedStdout.h"
+#include "support/MutedConsole.h"
 #include "support/RecordingGL.h"
 #include "support/ScriptedPlatform.h"
 #include "world/Map.h"
@@ -33,7 +33,7 @@ struct BenchGame {
     {
         RecordingGL::Install();
         RecordingGL::SetRecording(false);
-        MutedStdout muted;
+        MutedConsole muted;
         game.SetUp(mapFile, defaults.width, defaults.height);
     }
     ScriptedPlatform platform;

@@ -2,10 +2,10 @@
 // level, and the whole file load, with the heap each level object costs.
 
 #include "BenchMaze.h"
-#include "support/MutedStdout.h"
+#include "support/MutedConsole.h"
 #include "unit/WorldTestModels.h"
 
-#include "render/ModelRegistry.h"
+#include "assets/ModelRegistry.h"
 #include "scene/Transformable.h"
 #include "world/BoundingBox.h"
 #include "world/LevelBuilder.h"
@@ -71,7 +71,7 @@ std::unique_ptr<BenchModels> GameModels()
     const std::string folder = std::string(MAZE_DATA_DIR) + "/models/";
     const char* txtFiles[] = {"cube.txt", "knot.txt", nullptr, "sphere.txt", nullptr};
     const char* objFiles[] = {nullptr, nullptr, "mjolnir.obj", nullptr, "goal_crystal.obj"};
-    MutedStdout muted;
+    MutedConsole muted;
     for (int index = 0; index < 5; ++index) {
         const std::string file = folder + (txtFiles[index] != nullptr ? txtFiles[index] : objFiles[index]);
         if (!std::filesystem::exists(file)) {
@@ -100,7 +100,7 @@ void LoadMap128(benchmark::State& state)
     const std::string path = (std::filesystem::temp_directory_path() / "maze_bench_map128.txt").string();
     std::ofstream(path, std::ios::binary) << BenchMazeText(side);
     {
-        MutedStdout muted;
+        MutedConsole muted;
         for (auto _ : state) {
             std::unique_ptr<Map> map = LoadLevel(path, models.registry);
             state.PauseTiming();

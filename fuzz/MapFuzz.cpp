@@ -2,8 +2,8 @@
 // read out of bounds or break the grid's promise of exactly height rows of exactly width characters.
 
 #include "SilentOutput.h"
-#include "render/Model.h"
-#include "render/ModelRegistry.h"
+#include "assets/Model.h"
+#include "assets/ModelRegistry.h"
 #include "world/LevelBuilder.h"
 #include "world/Map.h"
 #include "assets/MapText.h"

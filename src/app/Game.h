@@ -3,7 +3,7 @@
 #include "frame/FrameCulling.h"
 #include "frame/FramePass.h"
 #include "world/Player.h"
-#include "render/ModelRegistry.h"
+#include "assets/ModelRegistry.h"
 #include "render/Renderer.h"
 #include "scene/Camera.h"
 #include "world/Map.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/DrawRequest.h"
+#include "assets/DrawRequest.h"
 #include "world/ViewCulling.h"
 
 #include <glm/mat4x4.hpp>

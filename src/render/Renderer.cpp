@@ -1,7 +1,7 @@
 #include "core/Console.h"
 #include "render/Renderer.h"
 
-#include "render/Model.h"
+#include "assets/Model.h"
 #include "render/Shader.h"
 #include "render/Texture.h"
 #include "render/VertexBuffer.h"

@@ -1,7 +1,7 @@
 #include "render/VertexBuffer.h"
 
 #include "assets/Vertex.h"
-#include "render/Model.h"
+#include "assets/Model.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "world/GameObject.h"
 
 #include "core/Fatal.h"
-#include "render/Model.h"
+#include "assets/Model.h"
 #include "scene/Transformable.h"
 #include "world/BoundingBox.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/DrawRequest.h"
+#include "assets/DrawRequest.h"
 #include "scene/Updatable.h"
 
 #include <glm/vec3.hpp>

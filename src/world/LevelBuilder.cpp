@@ -3,7 +3,7 @@
 #include "assets/ColorForCharacter.h"
 #include "assets/MapPiece.h"
 #include "core/Console.h"
-#include "render/ModelRegistry.h"
+#include "assets/ModelRegistry.h"
 #include "scene/Transformable.h"
 #include "world/Door.h"
 #include "world/Goal.h"

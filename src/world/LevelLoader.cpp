@@ -3,7 +3,7 @@
 #include "assets/MapText.h"
 #include "core/Console.h"
 #include "core/Fatal.h"
-#include "render/ModelRegistry.h"
+#include "assets/ModelRegistry.h"
 #include "world/LevelBuilder.h"
 #include "world/Map.h"
 

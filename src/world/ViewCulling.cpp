@@ -1,7 +1,7 @@
 #include "world/ViewCulling.h"
 
 #include "world/Player.h"
-#include "render/Model.h"
+#include "assets/Model.h"
 #include "scene/Transformable.h"
 #include "world/Goal.h"
 #include "world/Map.h"

@@ -2,7 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "support/RecordingGL.h"
-#include "support/StdoutCapture.h"
+#include "support/ConsoleCapture.h"
 #include "world/Map.h"
 
 #include <glm/geometric.hpp>
@@ -11,7 +11,7 @@ GameHarness::GameHarness(const std::string& mapText, uint32_t ticks) : mapPath(f
 {
     RecordingGL::Install();
     platform.ticks = ticks;
-    StdoutCapture quiet;
+    ConsoleCapture quiet;
     // A set-up that ends the process (a thrown exit in tests) leaves the level to the game's destructor.
     const CommandLine defaults;  // the game's default window size
     game.SetUp(mapPath, defaults.width, defaults.height);

@@ -5,7 +5,7 @@
 #include "support/GameHarness.h"
 #include "support/RecordingGL.h"
 
-#include "render/Model.h"
+#include "assets/Model.h"
 #include "scene/Transformable.h"
 #include "world/Door.h"
 #include "world/Key.h"

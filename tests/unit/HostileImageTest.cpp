@@ -7,7 +7,7 @@
 #include "support/ProcessExit.h"
 #include "support/RecordingGL.h"
 #include "support/ScratchFolder.h"
-#include "support/StdoutCapture.h"
+#include "support/ConsoleCapture.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -132,7 +132,7 @@ TEST_P(HostileImage, IsRefusedNamingTheFileOrLoaded)
 {
     const std::string bytes = MakeBmp(GetParam().recipe);
     const std::string path = folder.Write("stone_wall.bmp", bytes);
-    StdoutCapture capture;
+    ConsoleCapture capture;
     bool ended = false;
     std::string message;
     {

@@ -8,7 +8,7 @@
 #include "render/Renderer.h"
 #include "support/RecordingGL.h"
 #include "support/ScriptedPlatform.h"
-#include "support/StdoutCapture.h"
+#include "support/ConsoleCapture.h"
 #include "world/Door.h"
 #include "world/Goal.h"
 #include "world/Key.h"
@@ -171,7 +171,7 @@ TEST_F(WithPlayer, GoalWinsOnlyWhenThePlayerTouchesIt)
     EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), 1u);  // not reached: only drawn
 
     level.AddObject(player.get());
-    StdoutCapture capture;
+    ConsoleCapture capture;
     EXPECT_EQ(UpdateAndDraw(near, renderer), FrameOutcome::Won);
     EXPECT_EQ(capture.Text(), "");  // the application prints the congratulation, not the goal
     EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), 1u);  // the winning frame draws no goal

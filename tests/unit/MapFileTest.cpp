@@ -1,7 +1,7 @@
 #include "MapLoadingFixture.h"
 
 #include "world/LevelBuilder.h"
-#include "support/StdoutCapture.h"
+#include "support/ConsoleCapture.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -103,7 +103,7 @@ TEST_F(MapFile, EveryModelMustBeLoadedBeforeBuilding)
 TEST_F(MapFile, BuilderReadsOnlyTheCellsAGridReallyHolds)
 {
     MapGrid grid{3, 2, {"W", "0S"}};
-    StdoutCapture capture;
+    ConsoleCapture capture;
     const std::unique_ptr<Map> map = LevelBuilder(registry).Build(grid);
     EXPECT_EQ(capture.Text(), "");
     EXPECT_EQ(map->objects.size(), 7u);
@@ -138,11 +138,11 @@ TEST_F(MapFile, LargeLevelsMadeOnSeveralThreadsEqualTheOneThreadLevel)
         }
         grid.rows.push_back(line);
     }
-    StdoutCapture oneCapture;
+    ConsoleCapture oneCapture;
     const std::unique_ptr<Map> one = LevelBuilder(registry, 1).Build(grid);
     const std::string onePrinted = oneCapture.Text();
     for (unsigned threads : {2u, 3u, 8u}) {
-        StdoutCapture capture;
+        ConsoleCapture capture;
         const std::unique_ptr<Map> many = LevelBuilder(registry, threads).Build(grid);
         EXPECT_EQ(capture.Text(), onePrinted) << threads;
         ASSERT_EQ(many->objects.size(), one->objects.size()) << threads;
@@ -192,7 +192,7 @@ TEST(ShippedMaps, EveryMapLoadsWithTheRealModels)
     }
     ModelRegistry registry;
     ProcessExitThrows throws;
-    StdoutCapture capture;
+    ConsoleCapture capture;
     try {
         registry.LoadModels();
         for (const auto& map : maps) {

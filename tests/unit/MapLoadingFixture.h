@@ -4,11 +4,11 @@
 
 #include "WorldTestModels.h"
 
-#include "render/ModelRegistry.h"
+#include "assets/ModelRegistry.h"
 #include "scene/Transformable.h"
 #include "support/ProcessExit.h"
 #include "support/ScratchFolder.h"
-#include "support/StdoutCapture.h"
+#include "support/ConsoleCapture.h"
 #include "world/BoundingBox.h"
 #include "world/Door.h"
 #include "world/Goal.h"
@@ -50,7 +50,7 @@ protected:
     std::unique_ptr<Map> Load(const std::string& text)
     {
         Write(text);
-        StdoutCapture capture;
+        ConsoleCapture capture;
         std::unique_ptr<Map> map = LoadLevel(path, registry);
         printed = capture.Text();
         return map;
@@ -62,7 +62,7 @@ protected:
         if (writeFile) {
             Write(text);
         }
-        StdoutCapture capture;
+        ConsoleCapture capture;
         const ProcessExit exit = ExpectProcessExit([&] { LoadLevel(path, registry); });
         EXPECT_EQ(exit.status, 1);
         return capture.Text();

@@ -1,10 +1,10 @@
-#include "render/ModelRegistry.h"
+#include "assets/ModelRegistry.h"
 
-#include "render/Model.h"
+#include "assets/Model.h"
 #include "render/VertexBuffer.h"
 #include "support/ProcessExit.h"
 #include "support/RecordingGL.h"
-#include "support/StdoutCapture.h"
+#include "support/ConsoleCapture.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ protected:
     // LoadModels with its float-count lines kept off the test output.
     void LoadQuietly()
     {
-        StdoutCapture capture;
+        ConsoleCapture capture;
         registry.LoadModels();
         output = capture.Text();
     }
@@ -90,7 +90,7 @@ TEST_F(ModelRegistryTest, GetAnswersEachIdWithItsField)
 TEST_F(ModelRegistryTest, MissingModelStopsTheLoadNamingItsFile)
 {
     std::remove("models/sphere.txt");
-    StdoutCapture capture;
+    ConsoleCapture capture;
     EXPECT_FATAL(registry.LoadModels(), "Failed to open file \"models/sphere.txt\". Exiting...\n");
     capture.Text();
     EXPECT_EQ(registry.sphere, nullptr);

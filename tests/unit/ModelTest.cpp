@@ -1,7 +1,7 @@
-#include "render/Model.h"
+#include "assets/Model.h"
 
 #include "support/ProcessExit.h"
-#include "support/StdoutCapture.h"
+#include "support/ConsoleCapture.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ TEST_P(ModelLoadByExtension, PicksTheReaderOrStops)
     if (!c.file.empty()) {
         folder.Write(c.file, c.content);
     }
-    StdoutCapture capture;
+    ConsoleCapture capture;
     Model model;
     if (c.message.empty()) {
         EXPECT_EQ(&model.Load(c.path), &model);
@@ -89,7 +89,7 @@ TEST_F(ModelLoad, OnlyTheTxtReaderEchoesItsFloatCount)
 {
     folder.Write("spare.txt", "20 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20");
     folder.Write("triangle.obj", triangleObj);
-    StdoutCapture capture;
+    ConsoleCapture capture;
     Model spare, triangle;
     spare.Load("spare.txt");
     triangle.Load("triangle.obj");
@@ -101,7 +101,7 @@ TEST_F(ModelLoad, OnlyTheTxtReaderEchoesItsFloatCount)
 TEST_F(ModelLoad, RefusedTxtPrintsOnlyItsMessage)
 {
     folder.Write("bad.txt", "-8");
-    StdoutCapture capture;
+    ConsoleCapture capture;
     Model model;
     EXPECT_FATAL(model.Load("bad.txt"), "File \"bad.txt\" declares a negative float count of -8. Exiting...\n");
     EXPECT_EQ(capture.Text(),

@@ -1,7 +1,7 @@
 #include "app/OutOfMemory.h"
 
 #include "support/ProcessExit.h"
-#include "support/StdoutCapture.h"
+#include "support/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 
 TEST(OutOfMemory, EndsWithOneLineAndStatusOne)
 {
-    StdoutCapture capture;
+    ConsoleCapture capture;
     const ProcessExit exit = ExpectProcessExit([] {
         EndingOnOutOfMemory([]() -> int {
             std::vector<int> built(1000, 7);  // what was built so far is freed on the way out

@@ -3,7 +3,7 @@
 #include "render/RenderState.h"
 #include "support/ProcessExit.h"
 #include "support/RecordingGL.h"
-#include "support/StdoutCapture.h"
+#include "support/ConsoleCapture.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ protected:
     // InitShader, which must end the process; returns everything it printed.
     std::string InitShaderExpectingExit(const std::string& lastMessage)
     {
-        StdoutCapture capture;
+        ConsoleCapture capture;
         EXPECT_FATAL(InitShader(vertexFile.c_str(), fragmentFile.c_str(), renderState), lastMessage);
         return capture.Text();
     }
@@ -49,7 +49,7 @@ protected:
 
 TEST_F(ShaderTest, BuildsTheProgramInTheFixedOrder)
 {
-    StdoutCapture capture;
+    ConsoleCapture capture;
     const GLuint program = InitShader(vertexFile.c_str(), fragmentFile.c_str(), renderState);
     EXPECT_EQ(capture.Text(), versionLine + vertexBlock + fragmentBlock);
 
@@ -105,7 +105,7 @@ TEST_F(ShaderTest, BuildsTheProgramInTheFixedOrder)
 TEST_F(ShaderTest, InactiveAttributeIsFedWithoutComplaint)
 {
     RecordingGL::GetAnswers().attributeLocations.erase("inNormal");
-    StdoutCapture capture;
+    ConsoleCapture capture;
     InitShader(vertexFile.c_str(), fragmentFile.c_str(), renderState);
     EXPECT_EQ(capture.Text(), versionLine + vertexBlock + fragmentBlock);
     const std::vector<GLCall> pointers = RecordingGL::CallsNamed("glVertexAttribPointer");
@@ -205,7 +205,7 @@ TEST(ShaderSource, ReadsTheWholeFileOrSaysItCannot)
     const std::string path = folder.Write("shader.glsl", text);
     EXPECT_EQ(ReadShaderSource(path.c_str()), text);
 
-    StdoutCapture capture;
+    ConsoleCapture capture;
     const std::string missing = folder.Path("absent.glsl");
     EXPECT_FALSE(ReadShaderSource(missing.c_str()).has_value());
     EXPECT_EQ(capture.Text(), "Can't open shader source file " + missing + "\n");

@@ -3,7 +3,7 @@
 #include "render/RenderState.h"
 #include "support/ProcessExit.h"
 #include "support/RecordingGL.h"
-#include "support/StdoutCapture.h"
+#include "support/ConsoleCapture.h"
 #include "support/ScratchFolder.h"
 
 #include <SDL2/SDL.h>
@@ -216,7 +216,7 @@ TEST_P(TextureUnreadable, StopsWithSdlsReasonBeforeAnyTexture)
 {
     const std::string path = GetParam().content.empty() ? folder.Path("stone_wall.bmp")
                                                          : folder.Write("stone_wall.bmp", GetParam().content);
-    StdoutCapture capture;
+    ConsoleCapture capture;
     const ProcessExit exit = ExpectProcessExit([&] { LoadTexture(renderState.wallTexture, path.c_str()); });
     const std::string output = capture.Text();
     EXPECT_EQ(exit.status, 1);

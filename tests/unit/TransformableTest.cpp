@@ -1,7 +1,7 @@
 #include "scene/Transformable.h"
 
 #include "support/ProcessExit.h"
-#include "support/StdoutCapture.h"
+#include "support/ConsoleCapture.h"
 
 #include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
@@ -427,7 +427,7 @@ TEST_P(TransformableRefusedParent, WarnsAndLeavesTheLinksAlone)
     child->SetParent(node);
     const Node refused = c.parentFor(node, child);
 
-    StdoutCapture capture;
+    ConsoleCapture capture;
     node->SetParent(refused);
     EXPECT_EQ(capture.Text(), c.warning) << c.name;
 

@@ -2,7 +2,7 @@
 
 // Small models made in the test itself, so world tests never depend on the data files.
 
-#include "render/Model.h"
+#include "assets/Model.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 // Nothing else in the autoplayer touches the game's input or its clock.
 
 #include "app/Game.h"
-#include "support/MutedStdout.h"
+#include "support/MutedConsole.h"
 #include "support/ProcessExitThrows.h"
 
 #include <cstdint>
@@ -72,7 +72,7 @@ private:
     std::unique_ptr<ScriptedPlatform> platform;
     // The game prints its set-up (shader sources, model counts, map rows) and its end: not ours to show.
     // Trap: both of these must be declared before `game`, so they cover its whole life, destructor included.
-    MutedStdout muted;
+    MutedConsole muted;
     ProcessExitThrows exitThrows;  // the game asking to end the process reaches Guarded as ProcessExit
     Game game;
     bool loaded = false;

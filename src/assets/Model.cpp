@@ -1,4 +1,4 @@
-#include "render/Model.h"
+#include "assets/Model.h"
 
 #include "core/Fatal.h"
 #include "core/Console.h"

@@ -1,6 +1,6 @@
-#include "render/ModelRegistry.h"
+#include "assets/ModelRegistry.h"
 
-#include "render/Model.h"
+#include "assets/Model.h"
 
 ModelRegistry::ModelRegistry() = default;
 
