@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into build-web/site/ (index.html and what it loads: the game's
 # WebAssembly, its script and the preloaded data files). Installs what is missing from Debian's archive,
-# and builds SDL2 for the web once from Debian's own source package, cached under ~/.cache/maze/ by version.
+# and builds SDL2 for the web once from Debian's own source package, cached under ~/.cache/maze/ by
+# its version and the compiler's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
 sdl_version=2.26.5
 cache_root="${MAZE_CACHE:-$HOME/.cache/maze}"
-sdl_prefix="$cache_root/sdl2-web-$sdl_version"
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
@@ -33,6 +33,9 @@ export NODE_PATH=/usr/share/nodejs
 export EMSDK_PYTHON=/usr/bin/python3
 export EMCC_SKIP_SANITY_CHECK=1
 jobs=$(( $(nproc) < 2 ? $(nproc) : 2 ))
+
+# The cached SDL2 is kept per SDL version and per compiler version: a newer emscripten builds it anew.
+sdl_prefix="$cache_root/sdl2-web-$sdl_version-emscripten-$(emcc -dumpversion)"
 
 # SDL2 for the web: configuring runs every check through the compiler and node, so it is slow; only the
 # subsystems the game uses (video, events, timer, files, BMP images) are built.
