@@ -1,8 +1,9 @@
 'use strict';
 // Plays the browser build of the game (build-web/site/) in headless Chromium, served on 127.0.0.1 by
 // scripts/serve-web.sh: the default maze starts and draws a picture, a shipped maze chosen by address, a
-// corridor of the player's own opened from a file and won by holding W (then played again), and a broken
-// map dropped on the page, whose message the page shows before another maze plays. Every request the page
+// corridor of the player's own opened from a file and won by holding W (then played again), the mouse
+// turning the view only once a click captured it, and a broken map dropped on the page, whose message the
+// page shows before another maze plays. Every request the page
 // makes must stay on the site's own address.
 // Usage: node web_test.js (with puppeteer-core on NODE_PATH; CHROMIUM names the browser, default chromium).
 
@@ -17,6 +18,8 @@ const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const startTimeout = 90000;  // software WebGL on a shared machine: generous
 const corridor = '9 3\nWWWWWWWWW\nWS00000GW\nWWWWWWWWW\n';
 const brokenMap = '3 2\nWWW\nWW\n';
+// The goal round a bend, out of sight: nothing in view moves unless the view turns.
+const bend = '6 5\nWWWWWW\nWS000W\nWWWW0W\nWWWW0W\nWWWWGW\n';
 
 let failures = 0;
 function check(condition, what) {
@@ -143,6 +146,33 @@ async function ownCorridorWon(browser, origin, watch, scratch) {
   await page.close();
 }
 
+// The canvas alone, as a PNG in base64, with the page's panels hidden.
+async function canvasShot(page) {
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  return (await page.$('#canvas')).screenshot({ encoding: 'base64' });
+}
+
+async function mouseTurnsWhileCaptured(browser, origin, watch, scratch) {
+  const page = await openPage(browser, origin, '/?map=map1.txt', watch);
+  check(await waitForState(page, 'playing'), 'map1.txt starts');
+  const file = path.join(scratch, 'bend.txt');
+  fs.writeFileSync(file, bend);
+  await (await page.$('#own')).uploadFile(file);
+  check(await waitForConsole(page, 'Row 4: WWWWGW') && await waitForState(page, 'playing'), 'the bend map starts');
+  await page.addStyleTag({ content: '#hint, #panel { visibility: hidden !important; }' });
+  await page.mouse.move(400, 250);
+  const before = await canvasShot(page);
+  await page.mouse.move(600, 250, { steps: 5 });
+  check(before === await canvasShot(page), 'the mouse does not turn the view while it is free');
+  await page.mouse.click(400, 250);
+  const captured = await page.evaluate(() => document.pointerLockElement === document.getElementById('canvas'));
+  check(captured, 'a click on the canvas captures the mouse');
+  const held = await canvasShot(page);
+  await page.mouse.move(600, 250, { steps: 5 });
+  check(held !== await canvasShot(page), 'the captured mouse turns the view');
+  await page.close();
+}
+
 async function brokenMapDropped(browser, origin, watch) {
   const page = await openPage(browser, origin, '/?map=map1.txt', watch);
   check(await waitForState(page, 'playing'), 'map1.txt starts');
@@ -178,6 +208,7 @@ async function main() {
     await defaultMaze(browser, origin, watch);
     await mazeByAddress(browser, origin, watch);
     await ownCorridorWon(browser, origin, watch, scratch);
+    await mouseTurnsWhileCaptured(browser, origin, watch, scratch);
     await brokenMapDropped(browser, origin, watch);
     check(watch.foreign.length === 0, `every request stays on the site (${watch.foreign.join(', ') || 'none elsewhere'})`);
     check(watch.errors.length === 0, `no script error on the page (${watch.errors.join('; ') || 'none'})`);
