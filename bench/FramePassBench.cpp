@@ -7,9 +7,9 @@
 #include "app/Game.h"
 #include "assets/ModelRegistry.h"
 #include "support/FullScanOverlap.h"
-#include "support/MutedConsole.h"
-#include "support/RecordingGL.h"
-#include "support/ScriptedPlatform.h"
+#include "core/MutedConsole.h"
+#include "render/HeadlessGL.h"
+#include "core/ScriptedPlatform.h"
 #include "world/Map.h"
 #include "world/SolidGrid.h"
 #include "world/ViewCulling.h"
@@ -31,8 +31,8 @@ const CommandLine defaults;
 struct BenchGame {
     explicit BenchGame(const std::string& mapFile)
     {
-        RecordingGL::Install();
-        RecordingGL::SetRecording(false);
+        HeadlessGL::Install();
+        HeadlessGL::SetRecording(false);
         MutedConsole muted;
         game.SetUp(mapFile, defaults.width, defaults.height);
     }

@@ -2,7 +2,7 @@
 // level, and the whole file load, with the heap each level object costs.
 
 #include "BenchMaze.h"
-#include "support/MutedConsole.h"
+#include "core/MutedConsole.h"
 #include "unit/WorldTestModels.h"
 
 #include "assets/ModelRegistry.h"

@@ -11,14 +11,11 @@ set(MAZE_INSTALL_GAMEDATADIR "${CMAKE_INSTALL_DATAROOTDIR}/games/maze" CACHE STR
 set(MAZE_PACKAGE_DIR ${CMAKE_BINARY_DIR}/packaging)
 set(MAZE_PACKAGING ${CMAKE_CURRENT_LIST_DIR}/../packaging)
 
-# The game and the data it ships with, named one by one: map authors keep their own maps in data/ too,
-# and those stay out of an installation. A new shipped map is added here.
+# The game and the data it ships with.
 install(TARGETS maze RUNTIME DESTINATION ${MAZE_INSTALL_GAMELIBDIR})
-set(MAZE_DATA_FILES map1.txt map2.txt map3.txt stone_wall.bmp stone_floor.bmp textured-Vertex.glsl
-    textured-Fragment.glsl)
-list(TRANSFORM MAZE_DATA_FILES PREPEND ${CMAKE_SOURCE_DIR}/data/)
+include(${CMAKE_CURRENT_LIST_DIR}/ShippedData.cmake)
 install(FILES ${MAZE_DATA_FILES} DESTINATION ${MAZE_INSTALL_GAMEDATADIR})
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/models DESTINATION ${MAZE_INSTALL_GAMEDATADIR})
+install(DIRECTORY ${MAZE_DATA_MODELS_DIR} DESTINATION ${MAZE_INSTALL_GAMEDATADIR})
 
 # The launcher reaches the game and the data by paths relative to its own folder.
 file(RELATIVE_PATH MAZE_LAUNCHER_TO_GAME /prefix/${MAZE_INSTALL_GAMESDIR} /prefix/${MAZE_INSTALL_GAMELIBDIR}/maze)

@@ -3,7 +3,7 @@
 # the OpenGL runtime, which SDL opens while running and no program links.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME maze)
-set(CPACK_PACKAGE_VERSION 0.1.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "the maze developers")
 # A placeholder address until the project has one of its own.
 set(MAZE_PACKAGE_MAINTAINER "the maze developers <maze@example.org>" CACHE STRING

@@ -43,10 +43,16 @@ build_sdl() {
   local work="$cache_root/sdl2-web-$sdl_version-work"
   rm -rf "$work" "$sdl_prefix"
   mkdir -p "$work"
-  bash scripts/debian-source.sh
   local version
-  version=$(apt-cache showsrc libsdl2 | awk -v want="$sdl_version" \
-    '$1 == "Version:" && index($2, want "+") == 1 { print $2; exit }')
+  find_version() {
+    apt-cache showsrc libsdl2 2>/dev/null | awk -v want="$sdl_version" \
+      '$1 == "Version:" && index($2, want "+") == 1 { print $2; exit }'
+  }
+  version=$(find_version)
+  if [ -z "$version" ]; then
+    bash scripts/debian-source.sh
+    version=$(find_version)
+  fi
   if [ -z "$version" ]; then
     echo "build-web: Debian's archive offers no libsdl2 $sdl_version source package" >&2
     exit 1

@@ -1,17 +1,12 @@
 #!/usr/bin/env bash
-# Makes Debian's source packages reachable for `apt-get source`: when apt knows no source entry yet, adds one
-# derived from the machine's own Debian package entry (the same mirror, release and components), so no
-# package host is written down here. Needs root (or sudo). Safe to run again.
+# Makes Debian's source packages reachable for `apt-get source`: adds a source entry derived from the
+# machine's own Debian package entry (the same mirror, release and components), so no package host is
+# written down here, and updates apt's lists. Needs root (or sudo). Safe to run again: it writes the same
+# entry. Called when a needed source package is not known yet.
 set -euo pipefail
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-
-# apt already has a source entry: nothing to do.
-if grep -hsqE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
-    /etc/apt/sources.list.d/*.sources; then
-  exit 0
-fi
 
 release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 target=/etc/apt/sources.list.d/maze-debian-src.sources

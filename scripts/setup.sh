@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs from Debian's archive whatever the game, its tests and its tools need and is not yet installed.
+# Installs from Debian's archive whatever the game, its tests and its tools need and is not yet installed,
+# and the packages named as arguments (the Windows build asks for its cross compiler this way).
 # Safe to run again: it installs nothing when everything is present.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick libgl1-mesa-dri
   clang-14 libclang-rt-14-dev
   dpkg-dev file lintian desktop-file-utils
+  "$@"
 )
 
 missing=()
@@ -29,5 +31,6 @@ if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 
 echo "setup: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update
-$sudo apt-get install -y --no-install-recommends "${missing[@]}"
+# Another install may hold apt's lock for a while: wait for it.
+$sudo apt-get -o DPkg::Lock::Timeout=600 update
+$sudo apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"

@@ -1,5 +1,7 @@
 #include "assets/MapText.h"
 
+#include "core/OpenFile.h"
+
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -91,7 +93,7 @@ MapReadResult ReadMapText(const std::string& text)
 
 MapReadResult ReadMapFile(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = OpenFile(path, "rb");
     if (file == nullptr) {
         MapReadResult result;
         result.error = "Failed to open file \"" + path + "\". Exiting.\n";

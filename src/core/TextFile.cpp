@@ -1,10 +1,13 @@
 #include "core/TextFile.h"
 
+#include "core/OpenFile.h"
+
 #include <cstdio>
 
 std::optional<std::string> ReadTextFile(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "r");
+    // Binary mode: on Windows text mode would turn CR LF into LF and stop at a Ctrl-Z byte.
+    std::FILE* file = OpenFile(path, "rb");
     if (file == nullptr) {
         return std::nullopt;
     }

@@ -3,7 +3,7 @@
 // Lets a test assert the status and the message of any path that ends the process (fatal errors and the
 // win), on top of ProcessExitThrows.
 
-#include "support/ProcessExitThrows.h"
+#include "core/ProcessExitThrows.h"
 
 #include <gtest/gtest.h>
 

@@ -108,6 +108,7 @@ TEST(MakeAssetsTool, RefusesBadCommandLinesAndUnwritableFolders)
         {"two folders", "a b", "Usage: makeassets OUTDIR\n"},
         {"icons without a folder", "--icons", "Usage: makeassets OUTDIR\n"},
         {"a folder named like an option", "--icons -o", "Usage: makeassets OUTDIR\n"},
+        {"Windows icon without a folder", "--windows-icon", "Usage: makeassets OUTDIR\n"},
         {"folder under a file", "'" + blocked + "'", "Failed to create folder \"" + blocked + "/models\""},
     };
     for (const ToolFailureCase& c : cases) {
@@ -143,6 +144,50 @@ TEST(MakeAssetsTool, WritesTheIconInEveryThemeSize)
         EXPECT_EQ(PngField(png, 20), size) << name;
         EXPECT_EQ(png[24], 8) << name << ": bits per channel";
         EXPECT_EQ(png[25], 6) << name << ": not RGBA";
+    }
+}
+
+// A little-endian field of an icon file.
+std::uint32_t IcoField(const std::string& bytes, size_t at, size_t count)
+{
+    std::uint32_t value = 0;
+    for (size_t k = count; k-- > 0;) {
+        value = value << 8 | std::uint8_t(bytes[at + k]);
+    }
+    return value;
+}
+
+// The Windows program's icon: one .ico with a PNG picture for each size Windows shows, every directory
+// entry pointing at the picture of its own size inside the file, and the resource script naming it.
+TEST(MakeAssetsTool, WritesTheWindowsIconAndItsResourceScript)
+{
+    const ScratchFolder scratch;
+    const fs::path& folder = scratch.Root();
+    ASSERT_EQ(RunMakeAssets("--windows-icon '" + (folder / "win").string() + "'", folder / "log.txt"), 0)
+        << ReadBytes(folder / "log.txt");
+    EXPECT_EQ(ReadBytes(folder / "win" / "maze.rc"), "1 ICON \"maze.ico\"\n");
+    const std::string ico = ReadBytes(folder / "win" / "maze.ico");
+    const std::uint32_t sizes[] = {16, 24, 32, 48, 64, 128, 256};
+    const size_t count = std::size(sizes);
+    ASSERT_GE(ico.size(), 6 + 16 * count);
+    EXPECT_EQ(IcoField(ico, 0, 2), 0u);
+    EXPECT_EQ(IcoField(ico, 2, 2), 1u) << "not an icon";
+    ASSERT_EQ(IcoField(ico, 4, 2), count);
+    for (size_t i = 0; i < count; ++i) {
+        const size_t entry = 6 + 16 * i;
+        const std::uint32_t size = sizes[i];
+        EXPECT_EQ(IcoField(ico, entry, 1), size % 256) << size;  // 0 stands for 256
+        EXPECT_EQ(IcoField(ico, entry + 1, 1), size % 256) << size;
+        EXPECT_EQ(IcoField(ico, entry + 6, 2), 32u) << size;
+        const std::uint32_t length = IcoField(ico, entry + 8, 4);
+        const std::uint32_t offset = IcoField(ico, entry + 12, 4);
+        ASSERT_LE(size_t(offset) + length, ico.size()) << size;
+        const std::string png = ico.substr(offset, length);
+        ASSERT_GE(png.size(), 33u) << size;
+        EXPECT_EQ(png.substr(0, 16), std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16)) << size;
+        EXPECT_EQ(PngField(png, 16), size);
+        EXPECT_EQ(PngField(png, 20), size);
+        EXPECT_EQ(png[25], 6) << size << ": not RGBA";
     }
 }
 

@@ -3,7 +3,7 @@
 #include "scene/Transformable.h"
 #include "render/Renderer.h"
 #include "support/RecordingGL.h"
-#include "support/ScriptedPlatform.h"
+#include "core/ScriptedPlatform.h"
 #include "frame/FramePass.h"
 #include "world/BoundingBox.h"
 #include "world/Door.h"

@@ -1,15 +1,15 @@
 #include "GameSession.h"
 
 #include "app/CommandLine.h"
-#include "support/RecordingGL.h"
-#include "support/ScriptedPlatform.h"
+#include "render/HeadlessGL.h"
+#include "core/ScriptedPlatform.h"
 #include "world/Map.h"
 
 GameSession::GameSession(const std::string& mapPath)
     : platform(std::make_unique<ScriptedPlatform>()), game(*platform)
 {
-    RecordingGL::Install();
-    RecordingGL::SetRecording(false);
+    HeadlessGL::Install();
+    HeadlessGL::SetRecording(false);
     platform->ticks = 0;
     const CommandLine defaults;  // the drawing size: the game's default window, as with no options given
     loaded = Guarded([&] { game.SetUp(mapPath, defaults.width, defaults.height); });

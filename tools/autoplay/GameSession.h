@@ -5,8 +5,8 @@
 // Nothing else in the autoplayer touches the game's input or its clock.
 
 #include "app/Game.h"
-#include "support/MutedConsole.h"
-#include "support/ProcessExitThrows.h"
+#include "core/MutedConsole.h"
+#include "core/ProcessExitThrows.h"
 
 #include <cstdint>
 #include <memory>

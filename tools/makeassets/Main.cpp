@@ -2,12 +2,15 @@
 // The output is the same, byte for byte, on every run; the committed data/ is made with it.
 // makeassets --icons OUTDIR: writes the game's icon as PNGs in the layout of the desktop's icon theme,
 // OUTDIR/hicolor/NxN/apps/maze.png; the build makes them for installing, they are not committed.
+// makeassets --windows-icon OUTDIR: writes the icon as OUTDIR/maze.ico and the resource script
+// OUTDIR/maze.rc that puts it into the Windows program.
 
 #include "BmpWriter.h"
 #include "Crystal.h"
 #include "Cube.h"
 #include "GameIcon.h"
 #include "Hammer.h"
+#include "IcoWriter.h"
 #include "ObjWriter.h"
 #include "PngWriter.h"
 #include "ShaderText.h"
@@ -21,6 +24,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -88,20 +92,47 @@ bool WriteIcons(const std::filesystem::path& outDir)
     return true;
 }
 
+// The icon file for the Windows program, in the sizes Windows shows, and the resource script naming it.
+// The script names the icon without a folder: the resource compiler is told where to look.
+bool WriteWindowsIcon(const std::filesystem::path& outDir)
+{
+    if (!MakeFolder(outDir)) {
+        return false;
+    }
+    std::vector<IconPicture> pictures;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        std::string error;
+        pictures.push_back({size, EncodePng(MakeGameIcon(size), error)});
+        if (!error.empty()) {
+            std::printf("Failed to make the %dx%d icon: %s. Exiting...\n", size, size, error.c_str());
+            return false;
+        }
+    }
+    // Windows shows a program's first icon as the program's own; SDL gives the same one to the window.
+    const std::string script = "1 ICON \"maze.ico\"\n";
+    return WriteFile(outDir / "maze.ico", EncodeIco(pictures)) && WriteFile(outDir / "maze.rc", script);
+}
+
 }  // namespace
 
 // Checks the arguments, then writes the data files or the icons; exit status 1 on any failure.
 int main(int argc, char** argv)
 {
-    bool icons = argc == 3 && std::string(argv[1]) == "--icons";
+    const std::string mode = argc == 3 ? argv[1] : "";
+    const bool icons = mode == "--icons";
+    const bool windowsIcon = mode == "--windows-icon";
     // A folder name that looks like an option is a mistaken command line, not a folder to make.
-    if ((argc != 2 && !icons) || argv[argc - 1][0] == '-') {
-        std::printf("Usage: makeassets OUTDIR\n       makeassets --icons OUTDIR\n");
+    if ((argc != 2 && !icons && !windowsIcon) || argv[argc - 1][0] == '-') {
+        std::printf("Usage: makeassets OUTDIR\n       makeassets --icons OUTDIR\n"
+                    "       makeassets --windows-icon OUTDIR\n");
         return 1;
     }
     std::filesystem::path outDir = argv[argc - 1];
     if (icons) {
         return WriteIcons(outDir) ? 0 : 1;
+    }
+    if (windowsIcon) {
+        return WriteWindowsIcon(outDir) ? 0 : 1;
     }
     return MakeFolder(outDir / "models") && WriteAssets(outDir) ? 0 : 1;
 }

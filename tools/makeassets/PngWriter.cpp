@@ -3,12 +3,23 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <vector>
+
+namespace {
+
+// SDL only reads the pixels here, although the surface it wraps them in is not const.
+SDL_Surface* WrapPixels(const RgbaImage& image)
+{
+    void* pixels = const_cast<std::uint8_t*>(image.rgba.data());
+    return SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32, image.width * 4,
+                                              SDL_PIXELFORMAT_RGBA32);
+}
+
+} // namespace
+
 std::string SavePng(const RgbaImage& image, const std::string& path)
 {
-    // SDL only reads the pixels here, although the surface it wraps them in is not const.
-    void* pixels = const_cast<std::uint8_t*>(image.rgba.data());
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32,
-                                                              image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = WrapPixels(image);
     if (surface == nullptr) {
         return SDL_GetError();
     }
@@ -18,4 +29,27 @@ std::string SavePng(const RgbaImage& image, const std::string& path)
     }
     SDL_FreeSurface(surface);
     return error;
+}
+
+std::string EncodePng(const RgbaImage& image, std::string& error)
+{
+    SDL_Surface* surface = WrapPixels(image);
+    if (surface == nullptr) {
+        error = SDL_GetError();
+        return {};
+    }
+    // SDL writes into a fixed buffer: room for the pixels stored without any compression, twice over.
+    std::vector<char> buffer(image.rgba.size() * 2 + 65536);
+    SDL_RWops* memory = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    std::string png;
+    if (memory == nullptr || IMG_SavePNG_RW(surface, memory, 0) != 0) {
+        error = IMG_GetError();
+    } else {
+        png.assign(buffer.data(), static_cast<size_t>(SDL_RWtell(memory)));
+    }
+    if (memory != nullptr) {
+        SDL_RWclose(memory);
+    }
+    SDL_FreeSurface(surface);
+    return png;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Sends the game's console text nowhere while alive; restored when it goes. Needs no test framework: the
-// autoplayer and the benchmarks use it too.
+// Sends the game's console text nowhere while alive; restored when it goes. The autoplayer, the benchmarks
+// and the tests use it.
 
 #include "core/Console.h"
 

@@ -1,8 +1,7 @@
 #pragma once
 
 // Turns the game's process exit into a thrown ProcessExit, so a caller outlives every path that ends the
-// process (fatal errors and the win) and can read its status and message. Needs no test framework: the
-// autoplayer uses it too.
+// process (fatal errors) and can read its status and message. The tests and the autoplayer use it.
 
 #include "core/Fatal.h"
 

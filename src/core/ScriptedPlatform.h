@@ -1,6 +1,7 @@
 #pragma once
 
-// A clock, keyboard and mouse mode that tests set by hand, handed to the game in place of SDL's.
+// A clock, keyboard and mouse mode set by hand, handed to the game in place of the real ones: the tests
+// and the autoplayer script the game through it.
 
 #include "core/Platform.h"
 

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Cross-builds the game for 64-bit Windows and packs the zip players unpack, leaving it at
+# build-windows/maze-<version>-windows-x64.zip: maze.exe (one program, no DLLs of its own), the map tools
+# mapcheck.exe, mapgen.exe and autoplay.exe, the data beside them, README.txt and LICENSE.txt.
+# Installs what it needs; builds SDL2 and SDL2_image for Windows once (scripts/windows-deps.sh keeps them
+# under ~/.cache/maze/windows/); builds makeassets for this machine, which draws maze.exe's icon; then
+# the game with the "windows" preset. MAZE_JOBS sets the parallel jobs (default 2).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+jobs=${MAZE_JOBS:-2}
+export MAZE_JOBS=$jobs
+
+bash scripts/setup.sh g++-mingw-w64-x86-64-posix
+
+started=$SECONDS
+prefix=$(bash scripts/windows-deps.sh | tail -n 1)
+echo "build-windows: SDL2 and SDL2_image for Windows in $prefix ($((SECONDS - started)) s)"
+
+# glm is headers only: Debian's, copied once per version into a folder of its own, so that the cross
+# build finds it without searching the build machine's own /usr/include.
+glm=$root/build-windows/glm-$(dpkg-query -W -f='${Version}' libglm-dev)
+if [ ! -d "$glm" ]; then
+  rm -rf "$glm.partial"
+  mkdir -p "$glm.partial/include" "$glm.partial/share/cmake"
+  cp -r /usr/include/glm "$glm.partial/include/"
+  cp -r "$(dirname "$(dpkg -L libglm-dev | grep '/glmConfig.cmake$' | head -n 1)")" "$glm.partial/share/cmake/"
+  mv "$glm.partial" "$glm"
+fi
+
+started=$SECONDS
+host=$root/build-windows/host
+cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=Release -DMAZE_TESTS=OFF -DMAZE_BENCH=OFF -DMAZE_E2E=OFF \
+  -DMAZE_TOOL_NAMES=makeassets >/dev/null
+nice -n 10 cmake --build "$host" -j"$jobs" --target makeassets
+cmake --preset windows -DCMAKE_FIND_ROOT_PATH="$prefix;$glm" \
+  -DMAZE_MAKEASSETS="$host/tools/makeassets/makeassets" >/dev/null
+nice -n 10 cmake --build build-windows/game -j"$jobs"
+rm -f build-windows/game/maze-*-windows-x64.zip build-windows/maze-*-windows-x64.zip
+(cd build-windows/game && cpack >/dev/null)
+zip=$(ls build-windows/game/maze-*-windows-x64.zip)
+cp "$zip" build-windows/
+echo "build-windows: built in $((SECONDS - started)) s: build-windows/$(basename "$zip")" \
+  "($(stat -c %s "$zip") bytes)"
