@@ -15,4 +15,5 @@ public:
     void Update() override;
     // A door stops the player in every state; only its shrinking box lets the player through.
     bool IsSolid() const override;
+    PieceKind Kind() const override { return PieceKind::Door; }
 };

@@ -75,6 +75,11 @@ bool GameObject::IsSolid() const
     return false;
 }
 
+PieceKind GameObject::Kind() const
+{
+    return PieceKind::Other;
+}
+
 void GameObject::UpdateBoundingBox(const std::vector<glm::vec4>& points)
 {
     PlaceBoundingBox(points);

@@ -15,6 +15,9 @@ class Model;
 class Map;
 struct BoundingBox;
 
+// What an object is in the level, so the map, the solid check and the culling need not ask its type.
+enum class PieceKind { Other, Wall, Tile, Door, Key, Spawn, Goal, Player };
+
 // Everything that stands in the maze, and the player: a node that places it, the model it is drawn
 // with, a flat colour or a texture, and a collision box that hangs under the node.
 class GameObject : public Updatable {
@@ -43,6 +46,8 @@ public:
     DrawRequest GetDrawRequest() const;
     // Whether the player cannot pass through the object.
     virtual bool IsSolid() const;
+    // What the object is in the level; Other for anything not made from a map.
+    virtual PieceKind Kind() const;
 
     // Replaces the box with one around `points` taken through the node's current world transform.
     void UpdateBoundingBox(const std::vector<glm::vec4>& points);

@@ -9,4 +9,5 @@ public:
 
     // Marks the map won when the map's player touches the goal; the frame pass then ends the game.
     void Update() override;
+    PieceKind Kind() const override { return PieceKind::Goal; }
 };

@@ -20,6 +20,7 @@ public:
 
     // Unlocks the first touching door of its letter if carried, then spins and bobs a lying key.
     void Update() override;
+    PieceKind Kind() const override { return PieceKind::Key; }
 
 private:
     // The first door of the map's list with this key's letter whose box touches the key, or null.

@@ -106,23 +106,23 @@ std::unique_ptr<GameObject> MakeGoal(const PieceSite& site)
 }
 
 // How the characters of a map become pieces.
-struct PieceKind {
+struct PieceMaker {
     MapPiece piece;
     std::unique_ptr<GameObject> (*make)(const PieceSite&);
     bool standsOnFloorTile;
 };
 
-constexpr PieceKind pieceKinds[] = {
+constexpr PieceMaker pieceMakers[] = {
     {MapPiece::Floor, &MakeFloor, false}, {MapPiece::Wall, &MakeWall, false},   {MapPiece::Door, &MakeDoor, true},
     {MapPiece::Key, &MakeKey, true},      {MapPiece::Spawn, &MakeSpawn, true}, {MapPiece::Goal, &MakeGoal, true},
 };
 
 // How `piece` is made, or null for no piece (an unrecognised character).
-const PieceKind* FindPieceKind(MapPiece piece)
+const PieceMaker* FindPieceMaker(MapPiece piece)
 {
-    for (const PieceKind& kind : pieceKinds) {
-        if (kind.piece == piece) {
-            return &kind;
+    for (const PieceMaker& maker : pieceMakers) {
+        if (maker.piece == piece) {
+            return &maker;
         }
     }
     return nullptr;
@@ -162,7 +162,7 @@ std::unique_ptr<Map> LevelBuilder::Build(const MapGrid& grid) const
     std::vector<GridCell> cells;
     ForEachCellColumnMajor(grid, [&](int column, int row, char character) {
         const MapPiece piece = ClassifyCell(character);
-        if (FindPieceKind(piece) == nullptr) {
+        if (FindPieceMaker(piece) == nullptr) {
             ReportUnrecognized(character);
         } else {
             cells.push_back(GridCell{column, row, character, piece});
@@ -213,10 +213,10 @@ void LevelBuilder::MakeCell(LevelObjects& objects, Map& map, const GridCell& cel
 {
     const float x = static_cast<float>(cell.column) + 0.5f;
     const float y = static_cast<float>(cell.row) + 0.5f;
-    const PieceKind& kind = *FindPieceKind(cell.piece);
+    const PieceMaker& maker = *FindPieceMaker(cell.piece);
     const glm::vec3 color = ColorForCharacter(cell.character);
-    AddColored(objects, kind.make(PieceSite{models, map, cell.character, x, y}), color);
-    if (kind.standsOnFloorTile) {
+    AddColored(objects, maker.make(PieceSite{models, map, cell.character, x, y}), color);
+    if (maker.standsOnFloorTile) {
         AddColored(objects, MakeTile(models, x, y, false), color);
     }
     AddColored(objects, MakeTile(models, x, y, true), color);

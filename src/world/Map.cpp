@@ -33,22 +33,13 @@ void Map::AddObject(GameObject* object)
     if (object == nullptr) {
         return;
     }
-    // Walls and tiles, nearly every object of a level, are of no kind the map keeps apart; telling them
-    // so by dynamic_cast compares class names as strings, five times per object.
-    if (typeid(*object) == typeid(Wall)) {
-        objects.push_back(object);
-        return;
-    }
-    if (auto* asPlayer = dynamic_cast<Player*>(object)) {
-        player = asPlayer;
-    } else if (auto* door = dynamic_cast<Door*>(object)) {
-        doors.push_back(door);
-    } else if (auto* key = dynamic_cast<Key*>(object)) {
-        keys.push_back(key);
-    } else if (auto* asSpawn = dynamic_cast<Spawn*>(object)) {
-        spawn = asSpawn;
-    } else if (auto* asGoal = dynamic_cast<Goal*>(object)) {
-        goal = asGoal;
+    switch (object->Kind()) {
+    case PieceKind::Player: player = static_cast<Player*>(object); break;
+    case PieceKind::Door: doors.push_back(static_cast<Door*>(object)); break;
+    case PieceKind::Key: keys.push_back(static_cast<Key*>(object)); break;
+    case PieceKind::Spawn: spawn = static_cast<Spawn*>(object); break;
+    case PieceKind::Goal: goal = static_cast<Goal*>(object); break;
+    default: break;
     }
     objects.push_back(object);
 }

@@ -25,6 +25,7 @@ public:
     void Update() override;
     // The player has no model and is never drawn.
     bool IsDrawn() const override;
+    PieceKind Kind() const override { return PieceKind::Player; }
     // Rebuilds the box from boxCorners in world coordinates, detached from the node.
     void RebuildBoundingBox();
     // Places carriedKey in front of the view, as a child of the player's node.

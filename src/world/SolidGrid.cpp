@@ -29,10 +29,10 @@ bool FootprintOf(const GameObject& object, Footprint& out)
     return std::isfinite(low.x) && std::isfinite(low.y) && std::isfinite(high.x) && std::isfinite(high.y);
 }
 
-// A block that is sorted into cells: exactly a Wall, solid, with an ordinary box.
+// A block that is sorted into cells: a wall (solid by its kind), with an ordinary box.
 bool IsFixedBlock(const GameObject& object, Footprint& footprint)
 {
-    return typeid(object) == typeid(Wall) && object.IsSolid() && FootprintOf(object, footprint);
+    return object.Kind() == PieceKind::Wall && FootprintOf(object, footprint);
 }
 
 // The cell of a coordinate; boxes that only touch still share a cell, since both ends count.
@@ -59,7 +59,7 @@ SolidGrid::SolidGrid(const std::vector<GameObject*>& objects) : objectCount(obje
             maxX = any ? std::max(maxX, CellOf(footprint.x1)) : CellOf(footprint.x1);
             maxY = any ? std::max(maxY, CellOf(footprint.y1)) : CellOf(footprint.y1);
             any = true;
-        } else if (typeid(*object) != typeid(Wall) || object->IsSolid()) {
+        } else if (object->Kind() != PieceKind::Tile) {
             others.push_back(object);
         }
     }

@@ -6,4 +6,6 @@
 class Spawn : public GameObject {
 public:
     using GameObject::GameObject;
+
+    PieceKind Kind() const override { return PieceKind::Spawn; }
 };

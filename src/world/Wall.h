@@ -11,4 +11,6 @@ public:
 
     // The wall's own flag.
     bool IsSolid() const override;
+    // A solid block is a wall, anything else a floor or ceiling tile.
+    PieceKind Kind() const override { return solid ? PieceKind::Wall : PieceKind::Tile; }
 };

@@ -19,11 +19,12 @@ WID=""
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 
-# A working folder holding every data file, where a test may change what it likes.
+# A working folder holding every file of folder $1 (the data folder when none is given), where a test may
+# change what it likes.
 make_workdir() {
   local dir
   dir=$(mktemp -d -p "$WORK")
-  cp -r "$DATA"/. "$dir"/
+  cp -r "${1:-$DATA}"/. "$dir"/
   echo "$dir"
 }
 

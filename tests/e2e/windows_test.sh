@@ -76,13 +76,7 @@ window_icon_32() {
 # Runs the Windows game in a fresh copy of the unpacked folder with the arguments.
 start_windows() {
   MAZE=$launcher
-  start_maze "$(make_workdir_of "$folder")" "$@"
-}
-make_workdir_of() {
-  local dir
-  dir=$(mktemp -d -p "$WORK")
-  cp -r "$1"/. "$dir"/
-  echo "$dir"
+  start_maze "$(make_workdir "$folder")" "$@"
 }
 
 # Standard output without the driver's description (which names the system's OpenGL) and line ends.
@@ -126,7 +120,7 @@ stop_maze
 corridor=$'9 3\r\n# the corridor \x1a\r\nWWWWWWWWW\r\nWS00000GW\r\nWWWWWWWWW\r\n'
 win_corridor() {
   local dir
-  dir=$(make_workdir_of "$folder")
+  dir=$(make_workdir "$folder")
   printf '%s' "$corridor" >"$dir/corridor.txt"
   start_maze "$dir" -w 640x360 -m corridor.txt
   if wait_window; then
@@ -157,7 +151,7 @@ else
 fi
 
 # A map whose name is not ASCII opens, given on the command line as UTF-8.
-dir=$(make_workdir_of "$folder")
+dir=$(make_workdir "$folder")
 printf '%s' "$corridor" >"$dir/labyrinthe-été.txt"
 MAZE=$launcher
 start_maze "$dir" -w 640x360 -m labyrinthe-été.txt
@@ -194,7 +188,7 @@ stop_maze
 
 # The map tools in the zip: a maze written by mapgen.exe (its lines end in CR LF) is solvable for
 # mapcheck.exe, and autoplay.exe wins the first maze in the game itself.
-dir=$(make_workdir_of "$folder")
+dir=$(make_workdir "$folder")
 (cd "$dir" && timeout 60 wine ./mapgen.exe --size 15 --doors 2 --seed 3 >generated.txt) &&
   (cd "$dir" && timeout 60 wine ./mapcheck.exe generated.txt >"$WORK/check.txt") &&
   grep -q $'^generated.txt: solvable in [0-9]* steps\r$' "$WORK/check.txt" &&
