@@ -10,7 +10,8 @@
 // A fatal error: the message, then exit status 1.
 [[noreturn]] void Fatal(const std::string& message);
 
-// Replaces the process exit (tests only). The handler must not return; it is called after the message
-// has been printed and flushed. nullptr restores the real exit.
+// Replaces the process exit: tests throw instead, and the browser build stops the game on its page. The
+// handler must not return; it is called after the message has been printed and flushed. nullptr restores
+// the real exit.
 using EndProcessHandler = void (*)(int status, const std::string& message);
 void SetEndProcessHandler(EndProcessHandler handler);

@@ -2,5 +2,10 @@
 
 bool LoadGL(GLADloadfunc resolve)
 {
+#ifdef __EMSCRIPTEN__
+    (void)resolve;
+    return glGetString(GL_VERSION) != nullptr;
+#else
     return gladLoadGL(resolve) != 0;
+#endif
 }

@@ -50,6 +50,12 @@ void Renderer::SetWindowSize(int width, int height)
     projection = Perspective(static_cast<float>(width) / static_cast<float>(height));
 }
 
+void Renderer::ResizeDrawingArea(int width, int height)
+{
+    glViewport(0, 0, width, height);
+    SetWindowSize(width, height);
+}
+
 void Renderer::EnableDepthTest()
 {
     glEnable(GL_DEPTH_TEST);
@@ -110,6 +116,14 @@ void Renderer::Release()
     glDeleteProgram(state.shaderProgram);
     glDeleteBuffers(1, &state.vertexBuffer);
     glDeleteVertexArrays(1, &state.vertexArray);
+}
+
+void Renderer::ReleaseTextures()
+{
+    glDeleteTextures(1, &state.wallTexture);
+    glDeleteTextures(1, &state.floorTexture);
+    state.wallTexture = 0;
+    state.floorTexture = 0;
 }
 
 std::vector<unsigned char> Renderer::ReadFrame() const

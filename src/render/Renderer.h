@@ -28,6 +28,9 @@ public:
                       const char* fragmentFile);
     // Fixes the projection for a drawing area of this many pixels.
     void SetWindowSize(int width, int height);
+    // Follows a drawing area that changed size (the browser's page): the viewport and the projection.
+    // The desktop window keeps its start-up size and never calls this.
+    void ResizeDrawingArea(int width, int height);
     // Turns on the depth test.
     void EnableDepthTest();
 
@@ -52,6 +55,9 @@ public:
 
     // Deletes the program, the buffer and the vertex array, while the context lives.
     void Release();
+    // Deletes the two textures too, for a game that is followed by another in the same context (the
+    // browser's page); the desktop leaves them to the process exit.
+    void ReleaseTextures();
 
     const RenderState& State() const { return state; }
     // The fixed projection UploadProjection sends.

@@ -4,6 +4,7 @@
 #include "core/Fatal.h"
 #include "core/Console.h"
 #include "core/TextFile.h"
+#include "render/ShaderDialect.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -77,8 +78,15 @@ GLuint InitShader(const char* vertexFile, const char* fragmentFile, RenderState&
     const GLuint fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
 
     // Both files are read before either is examined, so each missing one is reported.
-    const std::optional<std::string> vertexSource = ReadShaderSource(vertexFile);
-    const std::optional<std::string> fragmentSource = ReadShaderSource(fragmentFile);
+    // What is printed is what is compiled: in the browser, the sources rewritten for OpenGL ES.
+    std::optional<std::string> vertexSource = ReadShaderSource(vertexFile);
+    std::optional<std::string> fragmentSource = ReadShaderSource(fragmentFile);
+    if (vertexSource) {
+        vertexSource = SourceForContext(*vertexSource);
+    }
+    if (fragmentSource) {
+        fragmentSource = SourceForContext(*fragmentSource);
+    }
     if (!vertexSource) {
         Fatal(Format("Failed to read from vertex shader file %s\n", vertexFile));
     }

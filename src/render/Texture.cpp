@@ -15,6 +15,18 @@ namespace {
 
 constexpr int bytesPerPixel = 3;
 
+// The three-byte layout textures are uploaded in. Desktop OpenGL takes a BMP's own blue-green-red order;
+// OpenGL ES 3.0 (the browser's WebGL2) has no blue-green-red upload, so there images become red-green-blue.
+#ifdef __EMSCRIPTEN__
+constexpr Uint32 uploadFormat = SDL_PIXELFORMAT_RGB24;
+constexpr GLenum uploadLayout = GL_RGB;
+constexpr GLint storedLayout = GL_RGB;
+#else
+constexpr Uint32 uploadFormat = SDL_PIXELFORMAT_BGR24;
+constexpr GLenum uploadLayout = GL_BGR;
+constexpr GLint storedLayout = GL_RGBA;
+#endif
+
 // The row length OpenGL expects at its default unpack alignment of four.
 size_t PaddedRow(int width)
 {
@@ -48,14 +60,14 @@ std::vector<uint8_t> RepackedRows(const SDL_Surface* surface)
     return pixels;
 }
 
-// The image as 24-bit blue-green-red pixels. Palette, 16- and 32-bit images are converted, since the
+// The image as 24-bit pixels in the upload layout. Palette, 16- and 32-bit images are converted, since the
 // upload always declares three bytes per pixel. Takes ownership of `image`.
-SDL_Surface* ToBlueGreenRed(SDL_Surface* image)
+SDL_Surface* ToUploadLayout(SDL_Surface* image)
 {
-    if (image->format->format == SDL_PIXELFORMAT_BGR24) {
+    if (image->format->format == uploadFormat) {
         return image;
     }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_BGR24, 0);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(image, uploadFormat, 0);
     SDL_FreeSurface(image);
     if (converted == nullptr) {
         FailWithSdlError();
@@ -63,7 +75,7 @@ SDL_Surface* ToBlueGreenRed(SDL_Surface* image)
     return converted;
 }
 
-// Hands the pixels of a blue-green-red surface to the bound texture, rows padded to four bytes.
+// Hands the pixels of a surface in the upload layout to the bound texture, rows padded to four bytes.
 void UploadPixels(SDL_Surface* surface)
 {
     SDL_LockSurface(surface);
@@ -73,7 +85,7 @@ void UploadPixels(SDL_Surface* surface)
         repacked = RepackedRows(surface);
         pixels = repacked.data();
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface->w, surface->h, 0, GL_BGR, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, storedLayout, surface->w, surface->h, 0, uploadLayout, GL_UNSIGNED_BYTE, pixels);
     SDL_UnlockSurface(surface);
 }
 
@@ -106,7 +118,7 @@ SDL_Surface* ReadImage(const char* fileName)
     if (image == nullptr) {
         FailWithSdlError();
     }
-    return ToBlueGreenRed(image);
+    return ToUploadLayout(image);
 }
 
 void UploadTexture(GLuint& textureSlot, SDL_Surface* surface)
@@ -117,11 +129,11 @@ void UploadTexture(GLuint& textureSlot, SDL_Surface* surface)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
 
-    if (surface->format->format == SDL_PIXELFORMAT_BGR24) {
+    if (surface->format->format == uploadFormat) {
         UploadPixels(surface);
     } else {
         // Not the caller's surface to convert in place: a converted copy is uploaded instead.
-        SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_BGR24, 0);
+        SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface, uploadFormat, 0);
         if (copy == nullptr) {
             FailWithSdlError();
         }

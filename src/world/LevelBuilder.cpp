@@ -153,7 +153,12 @@ LevelBuilder::LevelBuilder(const ModelRegistry& models, unsigned threads, RunSta
 
 unsigned LevelBuilder::DefaultThreads()
 {
+#ifdef __EMSCRIPTEN__
+    // Threads in a browser need cross-origin isolation headers that a plain file host does not send.
+    return 1;
+#else
     return std::thread::hardware_concurrency() >= 2 ? 2 : 1;
+#endif
 }
 
 std::future<LevelObjects> LevelBuilder::StartThread(std::function<LevelObjects()> run)

@@ -1,0 +1,48 @@
+# The browser build's packages and its site. SDL2 is the static library scripts/build-web.sh builds for the
+# web (SDL2_DIR); glm is the host's header-only library, seen alone so no other host header leaks in; the
+# level is built on one thread, so nothing links a thread library.
+find_package(SDL2 REQUIRED CONFIG)
+if(NOT TARGET SDL2::SDL2)
+  add_library(SDL2::SDL2 INTERFACE IMPORTED)
+  target_link_libraries(SDL2::SDL2 INTERFACE SDL2::SDL2-static)
+endif()
+
+find_path(MAZE_GLM_INCLUDE glm/glm.hpp PATHS /usr/include NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT MAZE_GLM_INCLUDE)
+  message(FATAL_ERROR "The web build needs glm's headers (Debian's libglm-dev).")
+endif()
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/glm-include)
+file(CREATE_LINK ${MAZE_GLM_INCLUDE}/glm ${CMAKE_BINARY_DIR}/glm-include/glm SYMBOLIC)
+add_library(glm::glm INTERFACE IMPORTED)
+target_include_directories(glm::glm INTERFACE ${CMAKE_BINARY_DIR}/glm-include)
+
+add_library(Threads::Threads INTERFACE IMPORTED)
+
+# The OpenGL without a driver is loaded through glad, for the tools and tests, none of which the browser
+# build has.
+set(MAZE_LAYER_EXCLUDE ${CMAKE_SOURCE_DIR}/src/render/HeadlessGL.cpp)
+
+# maze_web_site(): the game for the browser, `maze` built from src/web over the game's libraries, and the
+# site in build-web/site/: the page (web/), the game's script and WebAssembly, and data/ preloaded whole.
+function(maze_web_site)
+  set(site ${CMAKE_BINARY_DIR}/site)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/web/*.cpp)
+  add_executable(maze ${sources})
+  target_link_libraries(maze PRIVATE maze_app)
+  target_compile_options(maze PRIVATE ${MAZE_WARNINGS})
+  set_target_properties(maze PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site})
+  file(GLOB_RECURSE data CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
+  set_property(TARGET maze APPEND PROPERTY LINK_DEPENDS ${data})
+  target_link_options(maze PRIVATE
+    -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+    -sALLOW_MEMORY_GROWTH=1
+    -sENVIRONMENT=web
+    "-sEXPORTED_RUNTIME_METHODS=['ccall','FS']"
+    --preload-file ${CMAKE_SOURCE_DIR}/data@/)
+
+  file(GLOB page CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+  foreach(file ${page})
+    get_filename_component(name ${file} NAME)
+    configure_file(${file} ${site}/${name} COPYONLY)
+  endforeach()
+endfunction()

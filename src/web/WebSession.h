@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/FrameLog.h"
+#include "app/Game.h"
+#include "app/WindowEvents.h"
+#include "web/WebPlatform.h"
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+// The game in a browser page: one window on the page's canvas with its WebGL2 context for the whole visit,
+// and one game at a time in it. The browser owns the loop and calls Tick once per animation frame; the
+// page asks for a map with Open, and the next tick starts a game on it.
+class WebSession {
+public:
+    // Opens the window and the context; the first game, on `firstMap`, starts at the first tick.
+    explicit WebSession(const std::string& firstMap);
+
+    // Asks for a new game on the map file at `path` (a shipped maze, or a file the page wrote).
+    void Open(const std::string& path);
+    // One pass of the browser's loop: starts an asked-for game, or runs a frame of the one playing.
+    void Tick();
+    // The game ended early: a fatal error (status 1) stops it and the page shows `message`; status 0 is a
+    // win. The C++ stack of the game is abandoned afterwards, never returned to.
+    void EndGame(int status, const std::string& message);
+
+private:
+    enum class Phase { Idle, Starting, Playing };
+
+    void StartGame(const std::string& path);
+    void ReleaseGame();
+    // The canvas follows the page's size; the game's view follows the canvas.
+    void FollowCanvasSize();
+    void DrainEvents();
+
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool hasGL = false;
+    WebPlatform platform;
+    std::unique_ptr<Game> game;
+    LoopState loop;
+    FrameLog frameLog;
+    Phase phase = Phase::Idle;
+    bool firstFrameShown = false;
+    std::optional<std::string> asked;
+    int width = 0;
+    int height = 0;
+};

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The browser build's test: headless Chromium plays build-web/site/ (made by scripts/build-web.sh) through
+# puppeteer-core (web_test.js). Installs Chromium and node from Debian's archive when missing, and
+# puppeteer-core (which downloads no browser) from npm, by the committed lockfile, into a cache folder
+# under ~/.cache/maze/ named after the lockfile, so a second run installs nothing.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+# Commands rather than packages: node may come with its own npm.
+missing=()
+command -v chromium >/dev/null || missing+=(chromium)
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "web test: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get -o DPkg::Lock::Timeout=600 update
+  $sudo apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
+fi
+
+lock=$(sha256sum tests/web/package-lock.json | cut -c1-16)
+modules="${MAZE_CACHE:-$HOME/.cache/maze}/web-test-$lock"
+if [ ! -f "$modules/.complete" ]; then
+  rm -rf "$modules"
+  mkdir -p "$modules"
+  cp tests/web/package.json tests/web/package-lock.json "$modules/"
+  (cd "$modules" && npm ci --ignore-scripts --no-audit --no-fund >/dev/null)
+  touch "$modules/.complete"
+fi
+
+NODE_PATH="$modules/node_modules" CHROMIUM="$(command -v chromium)" node tests/web/web_test.js

@@ -1,0 +1,162 @@
+'use strict';
+// The page around the game: the maze menu and ?map=, a map of one's own (file input or drop), the console
+// panel, the click that captures the mouse, and what the page shows when a game is won or refused.
+(function () {
+  const canvas = document.getElementById('canvas');
+  const panelConsole = document.getElementById('console');
+  const menu = document.getElementById('menu');
+  const own = document.getElementById('own');
+  const hint = document.getElementById('hint');
+  const notice = document.getElementById('notice');
+  const noticeText = document.getElementById('notice-text');
+  const again = document.getElementById('again');
+  const noticeNext = document.getElementById('notice-next');
+  const drop = document.getElementById('drop');
+
+  const consoleLimit = 500000;  // characters kept in the panel; the oldest go first
+  const firstMap = new URLSearchParams(location.search).get('map') || 'map2.txt';
+  let currentMap = firstMap;
+  let ready = false;
+  let waiting = null;  // a map chosen before the game could take it
+
+  // For the tests and the curious: when the first frame of the page's first game was shown.
+  window.mazeTimings = {};
+
+  function consoleWrite(text) {
+    const atEnd = panelConsole.scrollTop + panelConsole.clientHeight >= panelConsole.scrollHeight - 4;
+    panelConsole.textContent += text;
+    if (panelConsole.textContent.length > consoleLimit) {
+      panelConsole.textContent = panelConsole.textContent.slice(-consoleLimit);
+    }
+    if (atEnd) {
+      panelConsole.scrollTop = panelConsole.scrollHeight;
+    }
+  }
+
+  function locked() {
+    return document.pointerLockElement === canvas;
+  }
+
+  function showHint() {
+    hint.hidden = document.body.dataset.state !== 'playing' || locked();
+  }
+
+  // The game's state: loading, playing (its first frame is shown), won or failed (the game stopped with
+  // the message in `detail`), or stopped (the page's game itself broke down).
+  function setState(state, detail) {
+    document.body.dataset.state = state;
+    if (state === 'playing' && window.mazeTimings.firstFrame === undefined) {
+      window.mazeTimings.firstFrame = performance.now();
+    }
+    notice.hidden = !(state === 'won' || state === 'failed' || state === 'stopped');
+    noticeText.textContent = detail || '';
+    // A refused map is opened again once it is fixed, from its file: only a won game is played again here.
+    again.hidden = state !== 'won';
+    noticeNext.textContent = state === 'won' ? 'or choose another maze, or open a map of your own'
+      : state === 'failed' ? 'Choose another maze, or open a map of your own (again, once it is fixed).' : '';
+    if (state !== 'playing' && locked()) {
+      document.exitPointerLock();
+    }
+    showHint();
+  }
+
+  function openMap(path) {
+    currentMap = path;
+    if (!ready) {
+      waiting = path;
+      return;
+    }
+    consoleWrite('\n== ' + path + '\n');
+    setState('loading');
+    window.Module.ccall('maze_open', null, ['string'], [path]);
+  }
+
+  // A dropped or chosen file keeps its own name, in a folder of its own so it never replaces the game's files.
+  async function openOwnFile(file) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const name = file.name.replace(/[^A-Za-z0-9._ -]/g, '_').replace(/^\.+/, '') || 'map.txt';
+    const openNow = () => {
+      const FS = window.Module.FS;
+      if (!FS.analyzePath('/own').exists) {
+        FS.mkdir('/own');
+      }
+      FS.writeFile('/own/' + name, bytes);
+      openMap('own/' + name);
+    };
+    if (ready) {
+      openNow();
+    } else {
+      window.Module.onReadyQueue.push(openNow);
+    }
+  }
+
+  function chooseInMenu(path) {
+    if (![...menu.options].some((option) => option.value === path)) {
+      menu.add(new Option(path, path));
+    }
+    menu.value = path;
+  }
+
+  window.Module = {
+    canvas,
+    arguments: ['-m', firstMap],
+    onReadyQueue: [],
+    print: (line) => consoleWrite(line + '\n'),
+    printErr: (line) => console.warn(line),
+    mazeConsole: consoleWrite,
+    mazeState: setState,
+    onRuntimeInitialized() {
+      ready = true;
+      this.onReadyQueue.splice(0).forEach((action) => action());
+      if (waiting !== null) {
+        const path = waiting;
+        waiting = null;
+        openMap(path);
+      }
+    },
+    onAbort(what) {
+      setState('stopped', 'The game stopped (' + what + '). Reload the page to play again.');
+    },
+  };
+
+  chooseInMenu(firstMap);
+  menu.addEventListener('change', () => {
+    history.replaceState(null, '', '?map=' + encodeURIComponent(menu.value));
+    openMap(menu.value);
+    menu.blur();
+    canvas.focus();
+  });
+  own.addEventListener('change', () => {
+    if (own.files.length > 0) {
+      openOwnFile(own.files[0]);
+    }
+    own.value = '';
+    own.blur();
+  });
+  again.addEventListener('click', () => openMap(currentMap));
+
+  canvas.addEventListener('click', () => {
+    if (document.body.dataset.state === 'playing' && !locked()) {
+      canvas.requestPointerLock();
+    }
+  });
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+  document.addEventListener('pointerlockchange', showHint);
+
+  window.addEventListener('dragover', (event) => {
+    event.preventDefault();
+    drop.hidden = false;
+  });
+  window.addEventListener('dragleave', (event) => {
+    if (event.relatedTarget === null) {
+      drop.hidden = true;
+    }
+  });
+  window.addEventListener('drop', (event) => {
+    event.preventDefault();
+    drop.hidden = true;
+    if (event.dataTransfer && event.dataTransfer.files.length > 0) {
+      openOwnFile(event.dataTransfer.files[0]);
+    }
+  });
+})();
