@@ -1,28 +1,26 @@
 #include "frame/ViewCulling.h"
 
-#include "world/Player.h"
+#include "assets/LevelGeometry.h"
 #include "assets/Model.h"
 #include "scene/Transformable.h"
-#include "world/Goal.h"
+#include "world/GameObject.h"
 #include "world/Map.h"
-#include "world/Spawn.h"
-#include "world/Wall.h"
+#include "world/Player.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 namespace {
 
-// The slab walls and tiles fill: floor tiles from -1, ceiling tiles up to 2.3.
-constexpr float slabBottom = -1.0f;
-constexpr float slabTop = 2.3f;
+// The slab walls and tiles fill.
+constexpr float slabBottom = LevelGeometry::slabBottom;
+constexpr float slabTop = LevelGeometry::slabTop;
 // Walls hide everything behind them only from an eye between floor and wall top.
 constexpr float wallBottom = 0.0f;
-constexpr float wallTop = 1.3f;
+constexpr float wallTop = LevelGeometry::wallHeight;
 // Boxes that only touch a cell's side do not stand in it; a little slack for rounding elsewhere.
 constexpr float touchMargin = 1e-4f;
 // The view is widened by this share, and the frustum test by this slack, against rounding.
@@ -32,8 +30,8 @@ constexpr float clipSlack = 1e-4f;
 // Pieces the game never moves: their place is worked out once.
 bool NeverMoves(const GameObject& object)
 {
-    const std::type_info& type = typeid(object);
-    return type == typeid(Wall) || type == typeid(Spawn) || type == typeid(Goal);
+    const PieceKind kind = object.Kind();
+    return kind == PieceKind::Wall || kind == PieceKind::Tile || kind == PieceKind::Spawn || kind == PieceKind::Goal;
 }
 
 // Whether `low` lies at or below `high`, allowing for the rounding of a transform at that size.
@@ -78,10 +76,11 @@ ViewCulling::ViewCulling(const Map& map) : map(map), grid(CellGridOfMap(map.grid
 bool ViewCulling::PiecesCloseTheirCells()
 {
     for (const GameObject* object : map.objects) {
-        if (typeid(*object) != typeid(Wall) || object->model == nullptr) {
+        const PieceKind kind = object->Kind();
+        if ((kind != PieceKind::Wall && kind != PieceKind::Tile) || object->model == nullptr) {
             continue;
         }
-        const bool solid = static_cast<const Wall*>(object)->solid;
+        const bool solid = kind == PieceKind::Wall;
         const glm::vec3 centre = object->transform->WorldPosition();
         const float column = std::floor(centre.x);
         const float row = std::floor(centre.y);
