@@ -120,6 +120,7 @@ TEST_F(Pieces, ClosedDoorIsDrawnUnchangedEveryUpdate)
     EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), 5u);
 }
 
+// Pins the door's opening: 0.9 of its size and 0.1 radian a step, then 1000 units away a step.
 TEST_F(Pieces, OpeningDoorShrinksAndTurnsFor51UpdatesThenKeepsMovingAway)
 {
     auto door = StandingDoor('A', 3.5f, 2.5f);
@@ -165,6 +166,7 @@ struct BobCase {
 
 class KeyAnimation : public Pieces, public testing::WithParamInterface<BobCase> {};
 
+// Pins the lying key's bob to the game's own float arithmetic at each clock value.
 TEST_P(KeyAnimation, LyingKeySpinsAboutTheVerticalAndBobsWithTheClock)
 {
     auto key = LyingKey('c', 2.5f, 1.5f, nullptr);
@@ -187,6 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Bob, KeyAnimation,
                                          BobCase{3000000000u, 0.00028365536f},
                                          BobCase{4294967295u, 0.00099999900f}));
 
+// Pins the lying key's spin per update, whatever the clock says.
 TEST_F(Pieces, LyingKeyTurnsAFixedAmountEveryUpdate)
 {
     auto key = LyingKey('a', 0.5f, 0.5f, nullptr);
