@@ -1,5 +1,5 @@
 // Picking up, carrying and dropping keys through the real game's frame pass. Spending a key on its door
-// and winning are tested on the pieces (KeyDoorGoalTest) and once end to end (app/GameplayTest).
+// and winning are tested on the pieces (KeyTest, GoalTest) and once end to end (app/GameplayTest).
 
 #include "support/GameHarness.h"
 #include "support/ProcessExit.h"
@@ -136,7 +136,9 @@ TEST_P(TwoKeys, OnlyTheFirstKeyIsEverCarried)
     ASSERT_EQ(game.player().carriedKey, &first);
     if (GetParam().dropFirst) game.KeyUp(InputEvent::Key::G);
     LayAtPlayer(game, second);
-    if (GetParam().dropFirst) ASSERT_TRUE(game.player().Intersects(first));
+    if (GetParam().dropFirst) {
+        ASSERT_TRUE(game.player().Intersects(first));
+    }
     ASSERT_TRUE(game.player().Intersects(second));
     for (const auto& [ms, carried] : GetParam().wait) {
         game.platform.ticks += ms;
