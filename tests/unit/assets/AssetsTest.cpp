@@ -2,9 +2,11 @@
 // the committed models, pictures and shaders have the shapes and interfaces the game relies on.
 
 #include "support/ScratchFolder.h"
+#include "support/TestPrinting.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -22,6 +24,8 @@
 #include <vector>
 
 namespace {
+
+using TestPrinting::PrintTo;
 
 namespace fs = std::filesystem;
 
@@ -297,12 +301,6 @@ struct ModelCase {
     bool flatShaded;        // every triangle's normals are its face normal
     bool centred;           // the box is centred on the origin
 };
-
-// Names a case by its file in test output.
-void PrintTo(const ModelCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class ModelShape : public testing::TestWithParam<ModelCase> {};
 

@@ -5,6 +5,7 @@
 #include "support/RecordingGL.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScratchFolder.h"
+#include "support/TestPrinting.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace {
+
+using TestPrinting::PrintTo;
 
 // A 3 by 2 picture: its width makes every 24-bit row need one byte of padding.
 constexpr int width = 3;
@@ -145,12 +148,6 @@ struct FormatCase {
     int fileDepth;   // the depth SDL reads the file back in
 };
 
-// Failures name the case rather than dump its bytes.
-void PrintTo(const FormatCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class TextureConversion : public TextureTest, public testing::WithParamInterface<FormatCase> {};
 
 TEST_P(TextureConversion, AnyDepthArrivesAsBlueGreenRedRows)
@@ -203,12 +200,6 @@ struct UnreadableCase {
     const char* name;
     std::string content;  // written as the image unless empty
 };
-
-// Failures name the case rather than dump its bytes.
-void PrintTo(const UnreadableCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class TextureUnreadable : public TextureTest, public testing::WithParamInterface<UnreadableCase> {};
 
