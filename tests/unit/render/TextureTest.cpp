@@ -144,7 +144,7 @@ TEST_F(TextureTest, UploadsWithRepeatWrappingAndMipmapsAndNoFilter)
 
 struct FormatCase {
     const char* name;
-    Uint32 format;   // the surface the BMP is saved from
+    Uint32 format;   // the surface the BMP is saved from; INDEX4 for the 4-bit file written by hand
     int fileDepth;   // the depth SDL reads the file back in
 };
 
@@ -152,9 +152,11 @@ class TextureConversion : public TextureTest, public testing::WithParamInterface
 
 TEST_P(TextureConversion, AnyDepthArrivesAsBlueGreenRedRows)
 {
-    const std::string path = SavePicture("image.bmp", GetParam().format);
+    const std::string path = GetParam().format == SDL_PIXELFORMAT_INDEX4MSB
+                                 ? folder.Write("image.bmp", FourBitBmp())
+                                 : SavePicture("image.bmp", GetParam().format);
     SDL_Surface* asRead = SDL_LoadBMP(path.c_str());
-    ASSERT_NE(asRead, nullptr);
+    ASSERT_NE(asRead, nullptr) << SDL_GetError();
     EXPECT_EQ(asRead->format->BitsPerPixel, GetParam().fileDepth);
     SDL_FreeSurface(asRead);
 
@@ -166,21 +168,9 @@ TEST_P(TextureConversion, AnyDepthArrivesAsBlueGreenRedRows)
 INSTANTIATE_TEST_SUITE_P(Depths, TextureConversion,
                          testing::Values(FormatCase{"TwentyFourBit", SDL_PIXELFORMAT_BGR24, 24},
                                          FormatCase{"EightBitPalette", SDL_PIXELFORMAT_INDEX8, 8},
-                                         FormatCase{"ThirtyTwoBitWithAlpha", SDL_PIXELFORMAT_ARGB8888, 32}),
+                                         FormatCase{"ThirtyTwoBitWithAlpha", SDL_PIXELFORMAT_ARGB8888, 32},
+                                         FormatCase{"FourBitPalette", SDL_PIXELFORMAT_INDEX4MSB, 8}),
                          [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
-
-TEST_F(TextureTest, FourBitPaletteIsConverted)
-{
-    const std::string path = folder.Write("four.bmp", FourBitBmp());
-    SDL_Surface* asRead = SDL_LoadBMP(path.c_str());
-    ASSERT_NE(asRead, nullptr) << SDL_GetError();
-    EXPECT_NE(asRead->format->BitsPerPixel, 24);
-    SDL_FreeSurface(asRead);
-
-    GLuint slot = 0;
-    LoadTexture(slot, path.c_str());
-    EXPECT_EQ(UploadedRows(), PictureRows());
-}
 
 TEST_F(TextureTest, RowsOfAnotherPitchAreRepacked)
 {
