@@ -9,12 +9,16 @@
 #include "support/MapTexts.h"
 #include "support/ScratchFolder.h"
 
+#include "support/TestPrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 namespace {
+
+using TestPrinting::PrintTo;
 
 // A map file in a scratch folder of its own for the length of a test.
 struct TempMap {
@@ -37,12 +41,6 @@ struct WonCase {
     std::string map;
     std::vector<std::string> events;  // what the player does, in order
 };
-
-// Names the case in failure messages.
-void PrintTo(const WonCase& wonCase, std::ostream* out)
-{
-    *out << wonCase.name;
-}
 
 class AutoplayWon : public testing::TestWithParam<WonCase> {};
 
@@ -114,11 +112,6 @@ struct StoppedCase {
     std::string where;
     std::string reason;
 };
-
-void PrintTo(const StoppedCase& stoppedCase, std::ostream* out)
-{
-    *out << stoppedCase.name;
-}
 
 class AutoplayStopped : public testing::TestWithParam<StoppedCase> {};
 

@@ -4,6 +4,8 @@
 
 #include "assets/MapText.h"
 
+#include "support/TestPrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -11,6 +13,8 @@
 #include <vector>
 
 namespace {
+
+using TestPrinting::PrintTo;
 
 struct MapCase {
     std::string name;
@@ -20,12 +24,6 @@ struct MapCase {
     std::string plan;                   // the plan line, without "map: plan: "; empty: not checked
     std::vector<std::string> problems;  // every problem line, without "map: problem: "
 };
-
-// Names a case in test output instead of dumping its bytes.
-void PrintTo(const MapCase& mapCase, std::ostream* out)
-{
-    *out << mapCase.name;
-}
 
 // The report's lines that start with `prefix`, with the prefix cut off.
 std::vector<std::string> LinesStarting(const std::string& text, const std::string& prefix)
@@ -230,11 +228,6 @@ struct LimitCase {
     std::string verdict;
     std::string plan;
 };
-
-void PrintTo(const LimitCase& limitCase, std::ostream* out)
-{
-    *out << limitCase.name;
-}
 
 class MapReportLimitTest : public testing::TestWithParam<LimitCase> {};
 

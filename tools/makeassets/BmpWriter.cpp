@@ -36,7 +36,7 @@ std::string EncodeBmp(const Image& image)
     for (int y = image.height - 1; y >= 0; --y) {
         std::string row;
         for (int x = 0; x < image.width; ++x) {
-            const std::uint8_t* pixel = &image.rgb[(size_t(y) * image.width + x) * 3];
+            const std::uint8_t* pixel = &image.bytes[(size_t(y) * image.width + x) * image.channels];
             row += char(pixel[2]);
             row += char(pixel[1]);
             row += char(pixel[0]);

@@ -86,9 +86,9 @@ glm::dvec4 Sample(const glm::dvec2& p)
 
 }  // namespace
 
-RgbaImage MakeGameIcon(int size)
+Image MakeGameIcon(int size)
 {
-    RgbaImage image(size, size);
+    Image image(size, size, Image::Rgba);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             // Premultiplied sums, so that the transparent samples do not darken the tile's edge.

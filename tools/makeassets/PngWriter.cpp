@@ -8,16 +8,18 @@
 namespace {
 
 // SDL only reads the pixels here, although the surface it wraps them in is not const.
-SDL_Surface* WrapPixels(const RgbaImage& image)
+SDL_Surface* WrapPixels(const Image& image)
 {
-    void* pixels = const_cast<std::uint8_t*>(image.rgba.data());
-    return SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32, image.width * 4,
-                                              SDL_PIXELFORMAT_RGBA32);
+    void* pixels = const_cast<std::uint8_t*>(image.bytes.data());
+    const bool alpha = image.channels == Image::Rgba;
+    return SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, image.channels * 8,
+                                              image.width * image.channels,
+                                              alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
 }
 
 } // namespace
 
-std::string SavePng(const RgbaImage& image, const std::string& path)
+std::string SavePng(const Image& image, const std::string& path)
 {
     SDL_Surface* surface = WrapPixels(image);
     if (surface == nullptr) {
@@ -31,7 +33,7 @@ std::string SavePng(const RgbaImage& image, const std::string& path)
     return error;
 }
 
-std::string EncodePng(const RgbaImage& image, std::string& error)
+std::string EncodePng(const Image& image, std::string& error)
 {
     SDL_Surface* surface = WrapPixels(image);
     if (surface == nullptr) {
@@ -39,7 +41,7 @@ std::string EncodePng(const RgbaImage& image, std::string& error)
         return {};
     }
     // SDL writes into a fixed buffer: room for the pixels stored without any compression, twice over.
-    std::vector<char> buffer(image.rgba.size() * 2 + 65536);
+    std::vector<char> buffer(image.bytes.size() * 2 + 65536);
     SDL_RWops* memory = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
     std::string png;
     if (memory == nullptr || IMG_SavePNG_RW(surface, memory, 0) != 0) {

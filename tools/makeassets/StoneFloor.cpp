@@ -82,7 +82,7 @@ glm::dvec3 StoneColour(std::uint32_t id, double u, double v, double edge)
 
 Image MakeStoneFloor(int size)
 {
-    Image image(size, size);
+    Image image(size, size, Image::Rgb);
     double cellSize = double(size) / cells;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {

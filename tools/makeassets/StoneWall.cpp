@@ -56,7 +56,7 @@ glm::dvec3 MortarColour(double u, double v)
 
 Image MakeStoneWall(int size)
 {
-    Image image(size, size);
+    Image image(size, size, Image::Rgb);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             double u = double(x) / size;

@@ -5,6 +5,7 @@
 #include "support/RecordingGL.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScratchFolder.h"
+#include "support/TestPrinting.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace {
+
+using TestPrinting::PrintTo;
 
 // A 3 by 2 picture: its width makes every 24-bit row need one byte of padding.
 constexpr int width = 3;
@@ -141,23 +144,19 @@ TEST_F(TextureTest, UploadsWithRepeatWrappingAndMipmapsAndNoFilter)
 
 struct FormatCase {
     const char* name;
-    Uint32 format;   // the surface the BMP is saved from
+    Uint32 format;   // the surface the BMP is saved from; INDEX4 for the 4-bit file written by hand
     int fileDepth;   // the depth SDL reads the file back in
 };
-
-// Failures name the case rather than dump its bytes.
-void PrintTo(const FormatCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class TextureConversion : public TextureTest, public testing::WithParamInterface<FormatCase> {};
 
 TEST_P(TextureConversion, AnyDepthArrivesAsBlueGreenRedRows)
 {
-    const std::string path = SavePicture("image.bmp", GetParam().format);
+    const std::string path = GetParam().format == SDL_PIXELFORMAT_INDEX4MSB
+                                 ? folder.Write("image.bmp", FourBitBmp())
+                                 : SavePicture("image.bmp", GetParam().format);
     SDL_Surface* asRead = SDL_LoadBMP(path.c_str());
-    ASSERT_NE(asRead, nullptr);
+    ASSERT_NE(asRead, nullptr) << SDL_GetError();
     EXPECT_EQ(asRead->format->BitsPerPixel, GetParam().fileDepth);
     SDL_FreeSurface(asRead);
 
@@ -169,21 +168,9 @@ TEST_P(TextureConversion, AnyDepthArrivesAsBlueGreenRedRows)
 INSTANTIATE_TEST_SUITE_P(Depths, TextureConversion,
                          testing::Values(FormatCase{"TwentyFourBit", SDL_PIXELFORMAT_BGR24, 24},
                                          FormatCase{"EightBitPalette", SDL_PIXELFORMAT_INDEX8, 8},
-                                         FormatCase{"ThirtyTwoBitWithAlpha", SDL_PIXELFORMAT_ARGB8888, 32}),
+                                         FormatCase{"ThirtyTwoBitWithAlpha", SDL_PIXELFORMAT_ARGB8888, 32},
+                                         FormatCase{"FourBitPalette", SDL_PIXELFORMAT_INDEX4MSB, 8}),
                          [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
-
-TEST_F(TextureTest, FourBitPaletteIsConverted)
-{
-    const std::string path = folder.Write("four.bmp", FourBitBmp());
-    SDL_Surface* asRead = SDL_LoadBMP(path.c_str());
-    ASSERT_NE(asRead, nullptr) << SDL_GetError();
-    EXPECT_NE(asRead->format->BitsPerPixel, 24);
-    SDL_FreeSurface(asRead);
-
-    GLuint slot = 0;
-    LoadTexture(slot, path.c_str());
-    EXPECT_EQ(UploadedRows(), PictureRows());
-}
 
 TEST_F(TextureTest, RowsOfAnotherPitchAreRepacked)
 {
@@ -203,12 +190,6 @@ struct UnreadableCase {
     const char* name;
     std::string content;  // written as the image unless empty
 };
-
-// Failures name the case rather than dump its bytes.
-void PrintTo(const UnreadableCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class TextureUnreadable : public TextureTest, public testing::WithParamInterface<UnreadableCase> {};
 

@@ -1,5 +1,9 @@
 #include "assets/ObjModelReader.h"
 
+#include "ModelRefusal.h"
+
+#include "support/TestPrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -7,6 +11,8 @@
 #include <vector>
 
 namespace {
+
+using TestPrinting::PrintTo;
 
 // The three positions and three normals most cases use.
 const std::string triangleLists = "v 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1\nvn 0 1 0\nvn 1 0 0\n";
@@ -30,12 +36,6 @@ struct ObjCase {
     std::string text;
     std::vector<Corner> corners;
 };
-
-// Failures name the case rather than dump its bytes.
-void PrintTo(const ObjCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ObjReaderReads : public testing::TestWithParam<ObjCase> {};
 
@@ -82,21 +82,12 @@ struct RefusedCase {
     std::string text;
 };
 
-// Failures name the case rather than dump its bytes.
-void PrintTo(const RefusedCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class ObjReaderRefuses : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(ObjReaderRefuses, WithTheParserMessage)
 {
-    const ModelReadResult result = ReadObjModel(GetParam().text, "models/bad.obj");
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, "File \"models/bad.obj\" can't be read by this simple parser. Exiting...\n");
-    EXPECT_TRUE(result.vertexData.empty());
-    EXPECT_EQ(result.vertexCount, 0);
+    ExpectRefused(ReadObjModel(GetParam().text, "models/bad.obj"),
+                  "File \"models/bad.obj\" can't be read by this simple parser. Exiting...\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

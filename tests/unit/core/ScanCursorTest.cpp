@@ -1,5 +1,7 @@
 #include "core/ScanCursor.h"
 
+#include "support/TestPrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +13,8 @@
 #include <vector>
 
 namespace {
+
+using TestPrinting::PrintTo;
 
 constexpr const char* tripleFormat = "%f %f %f\n";
 constexpr const char* faceFormat = "%d//%d %d//%d %d//%d\n";
@@ -24,12 +28,6 @@ struct ScanCase {
     size_t consumed;
     std::vector<double> values;  // the stored conversions, in order
 };
-
-// Failures name the case rather than dump its bytes.
-void PrintTo(const ScanCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 // What a scan gave, the same shape for the cursor and for the C library.
 struct ScanOutcome {
@@ -131,12 +129,6 @@ struct WordCase {
     std::string input;
     std::vector<std::string> words;
 };
-
-// Failures name the case rather than dump its bytes.
-void PrintTo(const WordCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ScanCursorWords : public testing::TestWithParam<WordCase> {};
 

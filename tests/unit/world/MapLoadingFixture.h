@@ -81,6 +81,9 @@ protected:
     std::string printed;
 };
 
+// The map file's format and its failures; the builder's own tests share it.
+class MapFile : public MapLoading {};
+
 // The class of a level piece, by name.
 inline std::string KindOf(const GameObject* object)
 {

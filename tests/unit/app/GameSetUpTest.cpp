@@ -3,6 +3,7 @@
 #include "support/GameHarness.h"
 #include "support/ProcessExit.h"
 #include "support/RecordingGL.h"
+#include "support/TestPrinting.h"
 
 #include "world/Map.h"
 
@@ -10,8 +11,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
+
+using TestPrinting::PrintTo;
 
 const char* const smallMaze =
     "5 3\n"
@@ -47,19 +51,34 @@ TEST(GameSetUp, TexturesThenVertexArrayAndBufferThenShaderThenUnbind)
     EXPECT_EQ(names.back(), "glBindVertexArray");
 }
 
-TEST(GameSetUp, MapWithoutSpawnStopsBeforeAnyImageIsLoaded)
+// A map the set-up cannot start: the game stops with the message naming what is missing.
+struct RefusedMapCase {
+    const char* name;
+    const char* map;
+    const char* message;
+    bool beforeImages;  // stops before any image is loaded
+};
+
+class RefusedMap : public testing::TestWithParam<RefusedMapCase> {};
+
+TEST_P(RefusedMap, StopsTheGameWithTheMessage)
 {
-    const ProcessExit exit = ExpectProcessExit([] { GameHarness game("3 3\nWWW\nW0G\nWWW\n"); });
+    const char* map = GetParam().map;
+    const ProcessExit exit = ExpectProcessExit([map] { GameHarness game(map); });
     EXPECT_EQ(exit.status, 1);
-    EXPECT_STREQ(exit.what(), "Can't get spawn position when we don't have a spawn...\n");
-    EXPECT_TRUE(RecordingGL::CallsNamed("glGenTextures").empty());
+    EXPECT_STREQ(exit.what(), GetParam().message);
+    if (GetParam().beforeImages) {
+        EXPECT_TRUE(RecordingGL::CallsNamed("glGenTextures").empty());
+    }
 }
 
-TEST(GameSetUp, MapWithoutGoalStopsWithTheGoalMessage)
-{
-    const ProcessExit exit = ExpectProcessExit([] { GameHarness game("3 3\nWWW\nWS0\nWWW\n"); });
-    EXPECT_STREQ(exit.what(), "Can't get goal position when we don't have a goal...\n");
-}
+INSTANTIATE_TEST_SUITE_P(
+    GameSetUp, RefusedMap,
+    testing::Values(RefusedMapCase{"MapWithoutSpawn", "3 3\nWWW\nW0G\nWWW\n",
+                                   "Can't get spawn position when we don't have a spawn...\n", true},
+                    RefusedMapCase{"MapWithoutGoal", "3 3\nWWW\nWS0\nWWW\n",
+                                   "Can't get goal position when we don't have a goal...\n", false}),
+    [](const testing::TestParamInfo<RefusedMapCase>& info) { return std::string(info.param.name); });
 
 TEST(FramePass, BindsOnceThenUpdatesEveryObjectInOrder)
 {

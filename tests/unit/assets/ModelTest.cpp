@@ -4,6 +4,8 @@
 #include "support/ConsoleCapture.h"
 #include "support/ScratchFolder.h"
 
+#include "support/TestPrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +13,8 @@
 #include <string>
 
 namespace {
+
+using TestPrinting::PrintTo;
 
 const std::string oneVertexTxt = "8 1 2 3 4 5 6 7 8\n";
 const std::string triangleObj = "v 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1\nf 1//1 2//1 3//1\n";
@@ -30,12 +34,6 @@ struct ExtensionCase {
     std::string message;  // the fatal message; empty when the load succeeds
     int vertexCount;
 };
-
-// Failures name the case rather than dump its bytes.
-void PrintTo(const ExtensionCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ModelLoadByExtension : public ModelLoad, public testing::WithParamInterface<ExtensionCase> {};
 

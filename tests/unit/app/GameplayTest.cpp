@@ -65,6 +65,7 @@ TEST(Gameplay, CarriedKeyOpensItsDoorHeadingStraightAtIt)
     ASSERT_TRUE(game.FramesUntil([&] { return door.opening; }, 400));
     EXPECT_EQ(game.player().carriedKey, nullptr);
     EXPECT_TRUE(WalkToTheGoal(game));
+    EXPECT_TRUE(game.map().won);
 }
 
 class TurnedApproach : public testing::TestWithParam<int> {};

@@ -5,6 +5,8 @@
 
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include "support/TestPrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,14 +14,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-// Readable vectors in failure messages.
-namespace glm {
-static void PrintTo(const vec3& v, std::ostream* out)
-{
-    *out << "(" << v.x << ", " << v.y << ", " << v.z << ")";
-}
-} // namespace glm
 
 namespace {
 
@@ -140,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {3, 0, 0.5f}, {0, 0, 1}}),
     [](const testing::TestParamInfo<EyeMoveCase>& info) { return "Case" + std::to_string(info.index); });
 
+// Pins the view matrix to a worked example, entry for entry.
 TEST(LookAt, MatchesTheWorkedExampleExactly)
 {
     const glm::mat4 view = LookAt({0, 0, 0}, {0, 1, 0}, {0, 0, 1});
@@ -179,6 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Views, LookAtGeometry,
                                          LookAtCase{{1, 2, 3}, {-4, 0, 1}, {0.2f, 0.1f, 2}},
                                          LookAtCase{{0, 0, 0}, {0, 0, -5}, {0, 1, 0}}));
 
+// Pins the projection's constant entries, the ones every frame's depth relies on.
 TEST(Perspective, HoldsTheFixedEntriesExactly)
 {
     const glm::mat4 projection = Perspective(1.0f);

@@ -1,5 +1,9 @@
 #include "assets/TxtModelReader.h"
 
+#include "ModelRefusal.h"
+
+#include "support/TestPrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -7,6 +11,8 @@
 #include <vector>
 
 namespace {
+
+using TestPrinting::PrintTo;
 
 // Eight distinct floats per vertex: 1..8, 9..16, ...
 std::vector<float> Sequence(int count)
@@ -29,12 +35,6 @@ struct TxtCase {
     std::vector<float> floats;  // every float kept, spare ones included
     int vertexCount;
 };
-
-// Failures name the case rather than dump its bytes.
-void PrintTo(const TxtCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class TxtReaderReads : public testing::TestWithParam<TxtCase> {};
 
@@ -67,21 +67,11 @@ struct RefusedCase {
     std::string message;
 };
 
-// Failures name the case rather than dump its bytes.
-void PrintTo(const RefusedCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class TxtReaderRefuses : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(TxtReaderRefuses, WithOneLineNamingTheFile)
 {
-    const ModelReadResult result = ReadTxtModel(GetParam().text, "models/bad.txt");
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, GetParam().message);
-    EXPECT_TRUE(result.vertexData.empty());
-    EXPECT_EQ(result.vertexCount, 0);
+    ExpectRefused(ReadTxtModel(GetParam().text, "models/bad.txt"), GetParam().message);
 }
 
 const std::string noCount = "File \"models/bad.txt\" does not start with a float count. Exiting...\n";

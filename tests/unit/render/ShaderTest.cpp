@@ -6,6 +6,8 @@
 #include "support/ConsoleCapture.h"
 #include "support/ScratchFolder.h"
 
+#include "support/TestPrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,6 +16,8 @@
 #include <vector>
 
 namespace {
+
+using TestPrinting::PrintTo;
 
 const std::string vertexSource = "#version 150 core\nin vec3 position;\nvoid main() {}";
 const std::string fragmentSource = "#version 150 core\nout vec4 color;\nvoid main() {}";
@@ -119,12 +123,6 @@ struct MissingCase {
     bool fragmentMissing;
 };
 
-// Failures name the case rather than dump its bytes.
-void PrintTo(const MissingCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class ShaderMissingFile : public ShaderTest, public testing::WithParamInterface<MissingCase> {};
 
 TEST_P(ShaderMissingFile, TriesBothFilesThenReportsTheFirstMissing)
@@ -159,12 +157,6 @@ struct CompileCase {
     std::string report;
     int compiles;     // how many glCompileShader calls happen before the exit
 };
-
-// Failures name the case rather than dump its bytes.
-void PrintTo(const CompileCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class ShaderCompileFailure : public ShaderTest, public testing::WithParamInterface<CompileCase> {};
 

@@ -4,6 +4,8 @@
 #include "support/ConsoleCapture.h"
 
 #include <glm/gtc/constants.hpp>
+#include "support/TestPrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -44,18 +46,6 @@ void* operator new(std::size_t size)
 {
     std::free(memory);
 }
-
-// Readable vectors in failure messages.
-namespace glm {
-static void PrintTo(const vec3& v, std::ostream* out)
-{
-    *out << "(" << v.x << ", " << v.y << ", " << v.z << ")";
-}
-static void PrintTo(const vec4& v, std::ostream* out)
-{
-    *out << "(" << v.x << ", " << v.y << ", " << v.z << ", " << v.w << ")";
-}
-} // namespace glm
 
 namespace {
 

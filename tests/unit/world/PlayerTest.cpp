@@ -79,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         SteerCase{"BothArrowsTurnRight", {GameKey::Left, GameKey::Right}, 0.0f, 0.0f, -0.025f}),
     [](const testing::TestParamInfo<SteerCase>& info) { return info.param.name; });
 
+// Pins the game's move per update and the two updates a frame runs.
 TEST(PlayerMovement, FrameMovesTwiceAndStandingPlayerStopsAtOnce)
 {
     GameHarness game(openRoom);
@@ -92,6 +93,7 @@ TEST(PlayerMovement, FrameMovesTwiceAndStandingPlayerStopsAtOnce)
     EXPECT_EQ(game.Eye(), stopped);
 }
 
+// Pins the arrow keys' turn per frame.
 TEST(PlayerMovement, ArrowsTurnFivehundredthsOfARadianPerFrame)
 {
     GameHarness game(openRoom);
@@ -101,6 +103,7 @@ TEST(PlayerMovement, ArrowsTurnFivehundredthsOfARadianPerFrame)
     EXPECT_NEAR(Heading(game) - before, 0.05f, 1e-6f);
 }
 
+// Pins the speed limits the game applies in the air.
 TEST(PlayerMovement, SpeedsAreClampedInTheAir)
 {
     GameHarness game(openRoom);
@@ -113,6 +116,7 @@ TEST(PlayerMovement, SpeedsAreClampedInTheAir)
     EXPECT_EQ(game.player().strafeSpeed, 0.036250003f);
 }
 
+// Pins the jump's rise, height and landing to the game's own steps.
 TEST(PlayerJump, RisesTwentySixUpdatesPeaksNearHalfAUnitAndLandsExactly)
 {
     GameHarness game(openRoom);

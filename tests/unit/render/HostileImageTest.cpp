@@ -9,6 +9,7 @@
 #include "support/RecordingGL.h"
 #include "support/ScratchFolder.h"
 #include "support/ConsoleCapture.h"
+#include "support/TestPrinting.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -21,6 +22,8 @@
 #include <vector>
 
 namespace {
+
+using TestPrinting::PrintTo;
 
 // What the generator writes: a BMP with a 40-byte info header; -1 means "as a sound file would have it".
 struct BmpRecipe {
@@ -101,12 +104,6 @@ struct HostileCase {
     BmpRecipe recipe;
     const char* refusal;  // what the error line says after the file's name; nullptr: the image loads
 };
-
-// Failures name the case rather than dump its bytes.
-void PrintTo(const HostileCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 // Counts SDL's allocations and answers a largest texture of 16384 through the recording GL.
 class HostileImage : public testing::TestWithParam<HostileCase> {
