@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into build-web/site/ (index.html and what it loads: the game's
-# WebAssembly, its script and the preloaded data files). Installs what is missing from Debian's archive,
+# WebAssembly, its script and the preloaded data files). Installs what is missing from Debian's archive
 # and builds SDL2 for the web once from Debian's own source package, cached under ~/.cache/maze/ by
 # its version and the compiler's.
 set -euo pipefail
@@ -10,22 +10,7 @@ root=$PWD
 sdl_version=2.26.5
 cache_root="${MAZE_CACHE:-$HOME/.cache/maze}"
 
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-
-packages=(emscripten cmake make dpkg-dev libglm-dev nodejs)
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "build-web: installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get -o DPkg::Lock::Timeout=600 update
-  $sudo apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
-fi
+bash scripts/setup.sh emscripten nodejs
 
 # Debian's emscripten finds its JavaScript parser among Debian's node modules and must run under the
 # system Python; its sanity check is skipped, it would run on every compiler call.
