@@ -2,9 +2,9 @@
 
 #include <string>
 
-// Ends the process the one way the game ever ends early: prints `message` to standard output exactly as
-// given, flushes, and exits with `status`. Every fatal error and the win go through here, so tests can
-// swap the exit for a throw and assert the message of any path.
+// Ends the process the one way the game ever ends early: writes `message` to the console exactly as given
+// and exits with `status`. Every fatal error and the win go through here, so tests can swap the exit for a
+// throw and assert the message of any path.
 [[noreturn]] void EndProcess(int status, const std::string& message);
 
 // A fatal error: the message, then exit status 1.
