@@ -61,12 +61,17 @@ if wait_window; then
   same_image "$WORK/standing.png" "$WORK/standing-again.png" && pass "releasing left Ctrl stands up again" ||
     fail "the view after standing up differs"
 
-  # Held down, Space jumps again at every repeated press that finds the player on the ground.
+  # A jump is over in a moment whose length follows the frame rate, and whether held Space repeats depends
+  # on the display's key repeat: look several times during the first jump instead of once after a second.
   xdotool keydown space
-  sleep 1
-  screenshot "$WORK/jump.png"
+  jumped=no
+  for attempt in $(seq 15); do
+    sleep 0.1
+    screenshot "$WORK/jump.png"
+    if ! same_image "$WORK/standing.png" "$WORK/jump.png"; then jumped=yes; break; fi
+  done
   xdotool keyup space
-  ! same_image "$WORK/standing.png" "$WORK/jump.png" && pass "Space jumps" || fail "no jump seen while Space is held"
+  [ "$jumped" = yes ] && pass "Space jumps" || fail "no jump seen while Space is held"
   landed=no
   for attempt in $(seq 20); do
     sleep 0.5
