@@ -19,76 +19,13 @@ if [ -f "$prefix/complete" ]; then
   exit 0
 fi
 
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-
 # Whether apt can fetch the source package named by `$1` (package=version).
 source_known() {
   apt-cache showsrc "${1%=*}" 2>/dev/null | grep -qx "Version: ${1#*=}"
 }
 
-# Prints a deb-src entry copying the URIs, signing key and release suite of the machine's own Debian entry
-# (deb822 or one-line form), in the same form; prints nothing when there is none.
-derived_source_entry() {
-  local codename
-  codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-  [ -n "$codename" ] || return 0
-  local file
-  for file in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$file" ] || continue
-    awk -v suite="$codename" '
-      BEGIN { RS = ""; FS = "\n" }
-      {
-        types = ""; uris = ""; suites = ""; signed = ""; enabled = "yes"; field = ""
-        for (i = 1; i <= NF; i++) {
-          line = $i
-          if (line ~ /^#/) continue
-          if (line ~ /^[ \t]/) { if (field == "signed-by") signed = signed "\n" line; continue }
-          field = tolower(substr(line, 1, index(line, ":") - 1))
-          value = substr(line, index(line, ":") + 1)
-          sub(/^[ \t]+/, "", value)
-          if (field == "types") types = value
-          else if (field == "uris") uris = value
-          else if (field == "suites") suites = value
-          else if (field == "signed-by") signed = value
-          else if (field == "enabled") enabled = tolower(value)
-        }
-        if (enabled != "no" && (" " types " ") ~ / deb / && (" " suites " ") ~ (" " suite " ") && uris != "") {
-          printf "Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\n", uris, suite
-          if (signed != "") printf "Signed-By: %s\n", signed
-          exit
-        }
-      }' "$file" | grep . && return 0
-  done
-  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$file" ] || continue
-    awk -v suite="$codename" '
-      $1 == "deb" {
-        options = ""; at = 2
-        if ($2 ~ /^\[/) { while ($at !~ /\]$/) { options = options $at " "; at++ } options = options $at " "; at++ }
-        if ($(at + 1) == suite) { printf "deb-src %s%s %s main\n", options, $at, suite; exit }
-      }' "$file" | grep . && return 0
-  done
-  return 0
-}
-
-# Makes the two source packages reachable: a deb-src entry derived from the machine's Debian entry.
-add_source_entry() {
-  local entry target
-  entry=$(derived_source_entry)
-  if [ -z "$entry" ]; then
-    echo "windows-deps: no Debian entry for this release in the apt sources to derive a deb-src entry from" >&2
-    exit 1
-  fi
-  if [[ $entry == Types:* ]]; then target=/etc/apt/sources.list.d/maze-debian-src.sources; else
-    target=/etc/apt/sources.list.d/maze-debian-src.list; fi
-  echo "windows-deps: adding $target" >&2
-  printf '%s\n' "$entry" | $sudo tee "$target" >/dev/null
-  $sudo apt-get -o DPkg::Lock::Timeout=600 update >&2
-}
-
 if ! source_known "$sdl" || ! source_known "$image"; then
-  add_source_entry
+  bash scripts/debian-source.sh >&2
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/maze-windows-deps.XXXXXX")
