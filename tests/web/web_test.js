@@ -124,14 +124,21 @@ async function mazeByAddress(browser, origin, watch) {
   await page.close();
 }
 
-async function ownCorridorWon(browser, origin, watch, scratch) {
+// A page playing map1.txt that then opens the player's own map `name` (text `text`) through the file input
+// and plays it once `echoLine` of its echo has arrived.
+async function openOwnMap(browser, origin, watch, scratch, name, text, echoLine) {
   const page = await openPage(browser, origin, '/?map=map1.txt', watch);
   check(await waitForState(page, 'playing'), 'map1.txt starts');
-  const file = path.join(scratch, 'corridor.txt');
-  fs.writeFileSync(file, corridor);
+  const file = path.join(scratch, name);
+  fs.writeFileSync(file, text);
   await (await page.$('#own')).uploadFile(file);
-  check(await waitForConsole(page, 'Row 1: WS00000GW'), "the corridor's echo reaches the page");
-  check(await waitForState(page, 'playing'), 'the corridor from the file input starts');
+  check(await waitForConsole(page, echoLine), `the echo of ${name} reaches the page`);
+  check(await waitForState(page, 'playing'), `${name} from the file input starts`);
+  return page;
+}
+
+async function ownCorridorWon(browser, origin, watch, scratch) {
+  const page = await openOwnMap(browser, origin, watch, scratch, 'corridor.txt', corridor, 'Row 1: WS00000GW');
   await page.click('#canvas');
   await page.keyboard.down('w');
   const won = await waitForState(page, 'won', 60000);
@@ -153,12 +160,7 @@ async function canvasShot(page) {
 }
 
 async function mouseTurnsWhileCaptured(browser, origin, watch, scratch) {
-  const page = await openPage(browser, origin, '/?map=map1.txt', watch);
-  check(await waitForState(page, 'playing'), 'map1.txt starts');
-  const file = path.join(scratch, 'bend.txt');
-  fs.writeFileSync(file, bend);
-  await (await page.$('#own')).uploadFile(file);
-  check(await waitForConsole(page, 'Row 4: WWWWGW') && await waitForState(page, 'playing'), 'the bend map starts');
+  const page = await openOwnMap(browser, origin, watch, scratch, 'bend.txt', bend, 'Row 4: WWWWGW');
   await page.addStyleTag({ content: '#hint, #panel { visibility: hidden !important; }' });
   await page.mouse.move(400, 250);
   const before = await canvasShot(page);
