@@ -111,14 +111,22 @@ TEST(MakeAssetsTool, RefusesBadCommandLinesAndUnwritableFolders)
     }
 }
 
-// A big-endian field of a PNG file.
-std::uint32_t PngField(const std::string& bytes, size_t at)
+// A field of `count` bytes at `at` of a binary file: PNG writes its fields big-endian, the icon format
+// little-endian.
+enum class ByteOrder { Big, Little };
+std::uint32_t Field(const std::string& bytes, size_t at, size_t count, ByteOrder order)
 {
     std::uint32_t value = 0;
-    for (size_t k = 0; k < 4; ++k) {
-        value = value << 8 | std::uint8_t(bytes[at + k]);
+    for (size_t k = 0; k < count; ++k) {
+        const size_t next = order == ByteOrder::Big ? at + k : at + count - 1 - k;
+        value = value << 8 | std::uint8_t(bytes[next]);
     }
     return value;
+}
+std::uint32_t PngField(const std::string& bytes, size_t at) { return Field(bytes, at, 4, ByteOrder::Big); }
+std::uint32_t IcoField(const std::string& bytes, size_t at, size_t count)
+{
+    return Field(bytes, at, count, ByteOrder::Little);
 }
 
 // The icon comes in every size the desktop's icon theme looks for, where the theme looks for it, as
@@ -139,16 +147,6 @@ TEST(MakeAssetsTool, WritesTheIconInEveryThemeSize)
         EXPECT_EQ(png[24], 8) << name << ": bits per channel";
         EXPECT_EQ(png[25], 6) << name << ": not RGBA";
     }
-}
-
-// A little-endian field of an icon file.
-std::uint32_t IcoField(const std::string& bytes, size_t at, size_t count)
-{
-    std::uint32_t value = 0;
-    for (size_t k = count; k-- > 0;) {
-        value = value << 8 | std::uint8_t(bytes[at + k]);
-    }
-    return value;
 }
 
 // The Windows program's icon: one .ico with a PNG picture for each size Windows shows, every directory
