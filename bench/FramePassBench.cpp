@@ -13,8 +13,11 @@
 #include "world/Map.h"
 #include "world/SolidGrid.h"
 #include "frame/ViewCulling.h"
+#include "sight/CellGrid.h"
+#include "sight/Visibility.h"
 
 #include <benchmark/benchmark.h>
+#include <glm/geometric.hpp>
 
 #include <fstream>
 #include <map>
@@ -117,6 +120,26 @@ void Visibility(benchmark::State& state)
     state.counters["cells seen"] = static_cast<double>(culling.Visibility().SeenCells().size());
 }
 
+// The seen cells alone, from the player's view at the spawn: what the sight step costs before any
+// object is looked at.
+void SightStep(benchmark::State& state)
+{
+    BenchGame& bench = SetUpGame(state);
+    Camera& camera = bench.game.GetCamera();
+    const CellGrid grid = CellGridOfMap(bench.game.GetMap()->grid);
+    const glm::vec3 eye = camera.eye->WorldPosition();
+    const glm::vec3 ahead = camera.target->WorldPosition() - eye;
+    const glm::dvec2 forward = glm::normalize(glm::dvec2(ahead.x, ahead.y));
+    const double halfWidth = 1.0 / Perspective(static_cast<float>(defaults.width) / static_cast<float>(defaults.height))[0][0];
+    CellVisibility visibility;
+    for (auto _ : state) {
+        visibility.Compute(grid, {{eye.x, eye.y}, forward, halfWidth});
+        benchmark::DoNotOptimize(visibility.SeenCells().data());
+    }
+    state.counters["cells"] = static_cast<double>(grid.kinds.size());
+    state.counters["cells seen"] = static_cast<double>(visibility.SeenCells().size());
+}
+
 // The player's solid check at the spawn: the grid's answer against a scan of the whole list, the way
 // the check was made before the grid.
 void SolidCheck(benchmark::State& state)
@@ -136,7 +159,8 @@ void SolidCheck(benchmark::State& state)
 } // namespace
 
 // 0 stands for the default maze, map2.txt; other arguments are generated square mazes of that size.
-BENCHMARK(FramePass)->Arg(0)->Arg(129)->Arg(257)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FramePass)->Arg(0)->Arg(21)->Arg(129)->Arg(257)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlayerUpdate)->Arg(0)->Arg(129)->Arg(257)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Visibility)->Arg(0)->Arg(129)->Arg(257)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Visibility)->Arg(0)->Arg(21)->Arg(129)->Arg(257)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SightStep)->Arg(0)->Arg(21)->Arg(129)->Arg(257)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SolidCheck)->ArgsProduct({{0, 129, 257}, {0, 1}})->Unit(benchmark::kMicrosecond);
