@@ -94,8 +94,8 @@ void PlayerUpdate(benchmark::State& state)
     state.counters["objects"] = static_cast<double>(bench.game.GetMap()->objects.size());
 }
 
-// The sight step of one frame: the seen cells from the player's view, then every object's place
-// checked against them, as the frame pass does it.
+// The sight step of one frame: the seen cells from the player's view, then the place of every object
+// the frame pass visits checked against them, as the frame pass does it.
 void Visibility(benchmark::State& state)
 {
     BenchGame& bench = SetUpGame(state);
@@ -110,8 +110,14 @@ void Visibility(benchmark::State& state)
     for (auto _ : state) {
         culling.BeginFrame(eye, target, view, projection);
         shown = 0;
-        for (size_t i = 0; i < map.objects.size(); ++i) {
-            shown += culling.MayShow(i, *map.objects[i]) ? 1 : 0;
+        if (const std::vector<std::uint32_t>* visits = culling.Visits()) {
+            for (std::uint32_t i : *visits) {
+                shown += culling.MayShow(i, *map.objects[i]) ? 1 : 0;
+            }
+        } else {
+            for (size_t i = 0; i < map.objects.size(); ++i) {
+                shown += culling.MayShow(i, *map.objects[i]) ? 1 : 0;
+            }
         }
         benchmark::DoNotOptimize(shown);
     }
