@@ -44,7 +44,7 @@ void FrameCulling::Offer(size_t index, const GameObject& object, Renderer& rende
     }
     // Checking visits everything: what the culled frame would not visit goes into the whole frame only.
     if (!culling.Visited(index)) {
-        Take(object.GetDrawRequest(), Step::None, true, renderer);
+        Take(object, Step::None, true, renderer);
         return;
     }
     // Asked before the draw is put together, so an object that cannot be seen costs no look at its node.
@@ -60,27 +60,27 @@ void FrameCulling::Offer(size_t index, const GameObject& object, Renderer& rende
     if (flat) {
         lastFlat = static_cast<std::uint32_t>(index);
     }
-    // Textured pieces drawn later see the colour an untextured one would have left.
-    Take(object.GetDrawRequest(), shows ? Step::Draw : flat ? Step::Skip : Step::None, true, renderer);
+    // An untextured object that does not show still uploads its colour, for the textured ones after it.
+    Take(object, shows ? Step::Draw : flat ? Step::Skip : Step::None, true, renderer);
 }
 
 void FrameCulling::CatchUpColour(size_t index, Renderer& renderer)
 {
     const std::uint32_t before = culling.FlatDrawOnlyBefore(index);
     if (before != ViewCulling::none && (lastFlat == ViewCulling::none || before > lastFlat)) {
-        Take(map.objects[before]->GetDrawRequest(), Step::Skip, false, renderer);
+        Take(*map.objects[before], Step::Skip, false, renderer);
         lastFlat = before;
     }
 }
 
-void FrameCulling::Take(const DrawRequest& request, Step step, bool inFull, Renderer& renderer)
+void FrameCulling::Take(const GameObject& object, Step step, bool inFull, Renderer& renderer)
 {
     if (mode == DrawMode::Check) {
-        kept.push_back({request, step, inFull});
+        kept.push_back({object.GetDrawRequest(), step, inFull});
     } else if (step == Step::Draw) {
-        renderer.Draw(request);
+        renderer.Draw(object.GetDrawRequest());
     } else if (step == Step::Skip) {
-        renderer.Skip(request);
+        renderer.Skip(object.GetDrawRequest());
     }
 }
 

@@ -50,8 +50,9 @@ private:
     // Before list index `index`: uploads the colour of the last unvisited draw-only object with a flat
     // colour if it came after the last flat colour the frame uploaded.
     void CatchUpColour(size_t index, Renderer& renderer);
-    // Draws or skips the request now, or in check mode keeps it (`inFull`: part of the frame with everything).
-    void Take(const DrawRequest& request, Step step, bool inFull, Renderer& renderer);
+    // Draws or skips the object now, or in check mode keeps its request (`inFull`: part of the frame with
+    // everything).
+    void Take(const GameObject& object, Step step, bool inFull, Renderer& renderer);
 
     struct Kept {
         DrawRequest request;
