@@ -13,8 +13,11 @@
 #include "world/Map.h"
 #include "world/SolidGrid.h"
 #include "frame/ViewCulling.h"
+#include "sight/CellGrid.h"
+#include "sight/Visibility.h"
 
 #include <benchmark/benchmark.h>
+#include <glm/geometric.hpp>
 
 #include <fstream>
 #include <map>
@@ -91,8 +94,8 @@ void PlayerUpdate(benchmark::State& state)
     state.counters["objects"] = static_cast<double>(bench.game.GetMap()->objects.size());
 }
 
-// The sight step of one frame: the seen cells from the player's view, then every object's place
-// checked against them, as the frame pass does it.
+// The sight step of one frame: the seen cells from the player's view, then the place of every object
+// the frame pass visits checked against them, as the frame pass does it.
 void Visibility(benchmark::State& state)
 {
     BenchGame& bench = SetUpGame(state);
@@ -107,14 +110,40 @@ void Visibility(benchmark::State& state)
     for (auto _ : state) {
         culling.BeginFrame(eye, target, view, projection);
         shown = 0;
-        for (size_t i = 0; i < map.objects.size(); ++i) {
-            shown += culling.MayShow(i, *map.objects[i]) ? 1 : 0;
+        if (const std::vector<std::uint32_t>* visits = culling.Visits()) {
+            for (std::uint32_t i : *visits) {
+                shown += culling.MayShow(i, *map.objects[i]) ? 1 : 0;
+            }
+        } else {
+            for (size_t i = 0; i < map.objects.size(); ++i) {
+                shown += culling.MayShow(i, *map.objects[i]) ? 1 : 0;
+            }
         }
         benchmark::DoNotOptimize(shown);
     }
     state.counters["objects"] = static_cast<double>(map.objects.size());
     state.counters["shown"] = static_cast<double>(shown);
     state.counters["cells seen"] = static_cast<double>(culling.Visibility().SeenCells().size());
+}
+
+// The seen cells alone, from the player's view at the spawn: what the sight step costs before any
+// object is looked at.
+void SightStep(benchmark::State& state)
+{
+    BenchGame& bench = SetUpGame(state);
+    Camera& camera = bench.game.GetCamera();
+    const CellGrid grid = CellGridOfMap(bench.game.GetMap()->grid);
+    const glm::vec3 eye = camera.eye->WorldPosition();
+    const glm::vec3 ahead = camera.target->WorldPosition() - eye;
+    const glm::dvec2 forward = glm::normalize(glm::dvec2(ahead.x, ahead.y));
+    const double halfWidth = 1.0 / Perspective(static_cast<float>(defaults.width) / static_cast<float>(defaults.height))[0][0];
+    CellVisibility visibility;
+    for (auto _ : state) {
+        visibility.Compute(grid, {{eye.x, eye.y}, forward, halfWidth});
+        benchmark::DoNotOptimize(visibility.SeenCells().data());
+    }
+    state.counters["cells"] = static_cast<double>(grid.kinds.size());
+    state.counters["cells seen"] = static_cast<double>(visibility.SeenCells().size());
 }
 
 // The player's solid check at the spawn: the grid's answer against a scan of the whole list, the way
@@ -136,7 +165,8 @@ void SolidCheck(benchmark::State& state)
 } // namespace
 
 // 0 stands for the default maze, map2.txt; other arguments are generated square mazes of that size.
-BENCHMARK(FramePass)->Arg(0)->Arg(129)->Arg(257)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FramePass)->Arg(0)->Arg(21)->Arg(129)->Arg(257)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlayerUpdate)->Arg(0)->Arg(129)->Arg(257)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Visibility)->Arg(0)->Arg(129)->Arg(257)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Visibility)->Arg(0)->Arg(21)->Arg(129)->Arg(257)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SightStep)->Arg(0)->Arg(21)->Arg(129)->Arg(257)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SolidCheck)->ArgsProduct({{0, 129, 257}, {0, 1}})->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 #include "scene/Camera.h"
 #include "scene/Transformable.h"
 #include "world/GameObject.h"
+#include "world/Map.h"
 
 
 DrawMode DrawModeFromEnvironment()
@@ -16,12 +17,14 @@ DrawMode DrawModeFromEnvironment()
     return EnvironmentFlag("MAZE_DRAW_ALL") ? DrawMode::All : DrawMode::Seen;
 }
 
-FrameCulling::FrameCulling(const Map& map, DrawMode mode) : culling(map), mode(mode) {}
+FrameCulling::FrameCulling(const Map& map, DrawMode mode) : map(map), culling(map), mode(mode) {}
 
 void FrameCulling::BeginFrame(const Camera& camera, const glm::mat4& view, const glm::mat4& projection)
 {
-    asked = 0;
+    // Draw-only objects all draw in the whole frame, visited or not; the others count as they are offered.
+    asked = culling.DrawOnlyCount();
     drawn = 0;
+    lastFlat = ViewCulling::none;
     drawnIndices.clear();
     kept.clear();
     ++frame;
@@ -29,41 +32,78 @@ void FrameCulling::BeginFrame(const Camera& camera, const glm::mat4& view, const
     culling.BeginFrame(eye, camera.target->WorldPosition(), view, projection);
 }
 
+const std::vector<std::uint32_t>* FrameCulling::Visits() const
+{
+    return mode == DrawMode::Check ? nullptr : culling.Visits();
+}
+
 void FrameCulling::Offer(size_t index, const GameObject& object, Renderer& renderer)
 {
-    ++asked;
+    if (!culling.DrawOnly(index)) {
+        ++asked;
+    }
+    // Checking visits everything: what the culled frame would not visit goes into the whole frame only.
+    if (!culling.Visited(index)) {
+        Take(object, Step::None, true, renderer);
+        return;
+    }
     // Asked before the draw is put together, so an object that cannot be seen costs no look at its node.
     const bool shows = culling.MayShow(index, object);
+    const bool flat = object.textureIndex == -1;
     if (shows) {
         ++drawn;
         drawnIndices.push_back(index);
+        if (!flat) {
+            CatchUpColour(index, renderer);
+        }
     }
+    if (flat) {
+        lastFlat = static_cast<std::uint32_t>(index);
+    }
+    // An untextured object that does not show still uploads its colour, for the textured ones after it.
+    Take(object, shows ? Step::Draw : flat ? Step::Skip : Step::None, true, renderer);
+}
+
+void FrameCulling::CatchUpColour(size_t index, Renderer& renderer)
+{
+    const std::uint32_t before = culling.FlatDrawOnlyBefore(index);
+    if (before != ViewCulling::none && (lastFlat == ViewCulling::none || before > lastFlat)) {
+        Take(*map.objects[before], Step::Skip, false, renderer);
+        lastFlat = before;
+    }
+}
+
+void FrameCulling::Take(const GameObject& object, Step step, bool inFull, Renderer& renderer)
+{
     if (mode == DrawMode::Check) {
-        kept.emplace_back(object.GetDrawRequest(), shows);
-    } else if (shows) {
+        kept.push_back({object.GetDrawRequest(), step, inFull});
+    } else if (step == Step::Draw) {
         renderer.Draw(object.GetDrawRequest());
-    } else if (object.textureIndex == -1) {
-        // Textured pieces drawn later see the colour this one would have left.
+    } else if (step == Step::Skip) {
         renderer.Skip(object.GetDrawRequest());
     }
 }
 
 void FrameCulling::EndFrame(Renderer& renderer)
 {
+    // The next frame's first textured pieces see the colour the end of this one left.
+    CatchUpColour(map.objects.size(), renderer);
     if (mode != DrawMode::Check) {
         return;
     }
     renderer.ClearFrame();
-    for (const auto& [request, shows] : kept) {
-        renderer.Draw(request);
+    for (const Kept& each : kept) {
+        if (each.inFull) {
+            renderer.Draw(each.request);
+        }
     }
     const std::vector<unsigned char> everything = renderer.ReadFrame();
     renderer.ClearFrame();
-    for (const auto& [request, shows] : kept) {
-        if (shows) {
-            renderer.Draw(request);
-        } else {
-            renderer.Skip(request);
+    for (const Kept& each : kept) {
+        if (each.step == Step::Draw) {
+            renderer.Draw(each.request);
+        } else if (each.step == Step::Skip) {
+            renderer.Skip(each.request);
         }
     }
     const std::vector<unsigned char> seen = renderer.ReadFrame();

@@ -7,6 +7,8 @@
 #include "world/Map.h"
 #include "world/Player.h"
 
+#include <cstdint>
+
 namespace {
 
 // The object's update; Won when it was the goal and the player touched it.
@@ -31,9 +33,13 @@ FrameOutcome RunFramePass(const FrameScene& scene)
         scene.culling->BeginFrame(scene.camera, view, renderer.Projection());
     }
     // The player is the last entry, so it updates a second time, after the view went up. Drawing only
-    // what can be seen, every object's logic still runs in list order; only draws are dropped.
+    // what can be seen, every object's logic still runs in list order; only draws are dropped, and objects
+    // that only draw are not visited at all out of sight.
     const std::vector<GameObject*>& objects = scene.map.objects;
-    for (size_t i = 0; i < objects.size(); ++i) {
+    const std::vector<std::uint32_t>* visits = scene.culling != nullptr ? scene.culling->Visits() : nullptr;
+    const size_t count = visits != nullptr ? visits->size() : objects.size();
+    for (size_t step = 0; step < count; ++step) {
+        const size_t i = visits != nullptr ? (*visits)[step] : step;
         GameObject& object = *objects[i];
         if (UpdateObject(object) == FrameOutcome::Won) {
             return FrameOutcome::Won;

@@ -24,7 +24,8 @@ struct FrameScene {
 
 // The frame between clearing and showing: the program made current, the player's update, the view and
 // projection uploaded, the shared textures and vertex array bound, then every object of the level in list
-// order, each updated and then drawn (or, when culling, dropped if it cannot be seen).
+// order, each updated and then drawn (or, when culling, dropped if it cannot be seen; an object that only
+// draws is then not visited at all while out of sight).
 FrameOutcome RunFramePass(const FrameScene& scene);
 
 // One object's share of the frame outside a level's pass: its update, then its draw unless it is not drawn

@@ -62,12 +62,45 @@ void CellSpan(float low, float high, int& first, int& last)
 
 ViewCulling::ViewCulling(const Map& map) : map(map), grid(CellGridOfMap(map.grid))
 {
-    places.resize(map.objects.size());
-    fixed.resize(map.objects.size());
-    for (size_t index = 0; index < map.objects.size(); ++index) {
-        fixed[index] = NeverMoves(*map.objects[index]) ? 1 : 0;
-    }
+    cellObjects = CellObjects(grid.width, grid.height, map.objects.size(), PlacePieces());
     closed = PiecesCloseTheirCells();
+}
+
+std::vector<CellObjects::Entry> ViewCulling::PlacePieces()
+{
+    const size_t count = map.objects.size();
+    places.resize(count);
+    fixed.resize(count);
+    drawOnly.resize(count);
+    flatBefore.resize(count + 1);
+    std::vector<CellObjects::Entry> entries;
+    std::uint32_t lastFlat = none;
+    for (size_t index = 0; index < count; ++index) {
+        const GameObject& object = *map.objects[index];
+        flatBefore[index] = lastFlat;
+        fixed[index] = NeverMoves(object) ? 1 : 0;
+        if (fixed[index] && object.model != nullptr) {
+            places[index] = PlaceOf(object);
+        }
+        // Without a model the update ends the process, which must happen in its turn.
+        const PieceKind kind = object.Kind();
+        const bool onlyDraws = (kind == PieceKind::Wall || kind == PieceKind::Tile || kind == PieceKind::Spawn) &&
+                               object.model != nullptr && object.IsDrawn();
+        if (!onlyDraws || places[index].free) {
+            always.push_back(static_cast<std::uint32_t>(index));
+            continue;
+        }
+        drawOnly[index] = 1;
+        ++drawOnlyCount;
+        const Place& place = places[index];
+        entries.push_back({static_cast<std::uint32_t>(index), place.firstColumn, place.firstRow, place.lastColumn,
+                           place.lastRow});
+        if (object.textureIndex == -1) {
+            lastFlat = static_cast<std::uint32_t>(index);
+        }
+    }
+    flatBefore[count] = lastFlat;
+    return entries;
 }
 
 // Sight stops at wall cells, never looks under a floor tile and never over a wall below the ceiling: a
@@ -75,7 +108,8 @@ ViewCulling::ViewCulling(const Map& map) : map(map), grid(CellGridOfMap(map.grid
 // sight rules out. Pieces larger than their cell are fine: they are placed by the cells they reach.
 bool ViewCulling::PiecesCloseTheirCells()
 {
-    for (const GameObject* object : map.objects) {
+    for (size_t index = 0; index < map.objects.size(); ++index) {
+        const GameObject* object = map.objects[index];
         const PieceKind kind = object->Kind();
         if ((kind != PieceKind::Wall && kind != PieceKind::Tile) || object->model == nullptr) {
             continue;
@@ -84,7 +118,7 @@ bool ViewCulling::PiecesCloseTheirCells()
         const glm::vec3 centre = object->transform->WorldPosition();
         const float column = std::floor(centre.x);
         const float row = std::floor(centre.y);
-        const Place place = PlaceOf(*object);
+        const Place& place = places[index];
         const bool holds = solid ? Covers(place.low, place.high, column, row, wallBottom) &&
                                        Covers(place.low, place.high, column, row, wallTop)
                                  : Covers(place.low, place.high, column, row, centre.z < 0.0f ? wallBottom : wallTop);
@@ -113,6 +147,9 @@ void ViewCulling::BeginFrame(const glm::vec3& eye, const glm::vec3& target, cons
     const double halfWidth = 1.0 / projection[0][0];
     const ViewWedge wedge{{eye.x, eye.y}, {ahead.x / horizontal, ahead.y / horizontal}, halfWidth * (1.0 + widthMargin) + widthMargin};
     visibility.Compute(grid, wedge);
+    cellObjects.Gather(visibility.SeenCells(), found);
+    visits.resize(always.size() + found.size());
+    std::merge(always.begin(), always.end(), found.begin(), found.end(), visits.begin());
 }
 
 bool ViewCulling::MayShow(size_t index, const GameObject& object)
@@ -122,6 +159,9 @@ bool ViewCulling::MayShow(size_t index, const GameObject& object)
     }
     if (map.player != nullptr && map.player->carriedKey == static_cast<const void*>(&object)) {
         return true;
+    }
+    if (drawOnly[index]) {
+        return cellObjects.Found(index);  // found in a seen cell it stands in
     }
     Place& place = places[index];
     if (!place.known || !fixed[index]) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/CellObjects.h"
 #include "sight/CellGrid.h"
 #include "sight/Visibility.h"
 
@@ -20,6 +21,11 @@ class Model;
 // the carried key always. When the eye leaves the height band walls hide at, or the view tilts, every
 // object counts as seen; so does every object in every frame of a level whose models break what sight
 // takes for granted (the models are data files).
+//
+// Walls, floor and ceiling tiles and the spawn point only draw: their update merely checks they have a
+// model. Those standing in the grid are filed by cell once, so a frame need not visit the ones out of
+// sight at all; every other object is visited in every frame. Their places and textures are taken as
+// the level built them.
 class ViewCulling {
 public:
     // Reads the level's cells from its pieces; the map must be complete.
@@ -31,6 +37,20 @@ public:
     bool MayShow(size_t index, const GameObject& object);
     // Whether this frame counts every object as seen.
     bool SeesEverything() const { return seesEverything; }
+
+    // The list indices a frame pass needs to visit this frame, in list order: every object that is not
+    // draw-only, and the draw-only objects of the seen cells; null when it must visit every object.
+    const std::vector<std::uint32_t>* Visits() const { return seesEverything ? nullptr : &visits; }
+    // Whether the frame pass visits the object at `index` this frame.
+    bool Visited(size_t index) const { return seesEverything || !drawOnly[index] || cellObjects.Found(index); }
+    // Whether the object at `index` is draw-only: a wall, tile or spawn point with a model, in the grid.
+    bool DrawOnly(size_t index) const { return drawOnly[index] != 0; }
+    // How many objects of the level are draw-only.
+    size_t DrawOnlyCount() const { return drawOnlyCount; }
+    // The last draw-only object with a flat colour (texture -1) before list index `index` (at most the
+    // list's size), or `none`: the "inColor" such an object leaves is what a textured one after it sees.
+    std::uint32_t FlatDrawOnlyBefore(size_t index) const { return flatBefore[index]; }
+    static constexpr std::uint32_t none = UINT32_MAX;
     const CellGrid& Cells() const { return grid; }
     const CellVisibility& Visibility() const { return visibility; }
 
@@ -42,6 +62,9 @@ private:
         int firstColumn = 0, firstRow = 0, lastColumn = 0, lastRow = 0;
         glm::vec3 low{0.0f}, high{0.0f};  // world box, for free objects
     };
+    // Works out the places of the pieces that never move, which of them are draw-only, and the
+    // colour each textured object would see after the draw-only ones.
+    std::vector<CellObjects::Entry> PlacePieces();
     // Whether every wall block fills its cell from floor to wall top, and every floor and ceiling tile
     // closes its cell where it meets the walls: what sight takes for granted.
     bool PiecesCloseTheirCells();
@@ -60,5 +83,12 @@ private:
     glm::mat4 viewProjection{1.0f};
     std::vector<Place> places;      // per list index; kept for pieces that never move
     std::vector<std::uint8_t> fixed; // per list index: a wall, tile, spawn or goal, which never move
+    std::vector<std::uint8_t> drawOnly;     // per list index
+    size_t drawOnlyCount = 0;
+    std::vector<std::uint32_t> flatBefore;  // per list index and one past the end: FlatDrawOnlyBefore
+    std::vector<std::uint32_t> always;      // the list indices of objects that are not draw-only
+    CellObjects cellObjects;
+    std::vector<std::uint32_t> found;       // this frame: the draw-only objects of the seen cells
+    std::vector<std::uint32_t> visits;      // this frame: `always` and `found` merged
     std::unordered_map<const Model*, std::pair<glm::vec3, glm::vec3>> modelBoxes;
 };

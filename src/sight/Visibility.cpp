@@ -165,21 +165,26 @@ void CellVisibility::Seed(bool throughWalls)
     // From outside, sight enters through the sides of the grid that face the eye.
     const double width = grid->width;
     const double height = grid->height;
+    // The sides are walked only when the eye is on or beyond them, so a seed inside costs nothing per cell.
     Interval slopes{};
-    for (int column = 0; column < grid->width; ++column) {
-        if (eye.y < seedMargin && SegmentSlopes(view, {column, 0.0}, {column + 1.0, 0.0}, slopes)) {
-            Reach(column, 0, {std::max(slopes.low, whole.low), std::min(slopes.high, whole.high)}, throughWalls);
-        }
-        if (eye.y > height - seedMargin && SegmentSlopes(view, {column, height}, {column + 1.0, height}, slopes)) {
-            Reach(column, grid->height - 1, {std::max(slopes.low, whole.low), std::min(slopes.high, whole.high)}, throughWalls);
+    if (eye.y < seedMargin || eye.y > height - seedMargin) {
+        for (int column = 0; column < grid->width; ++column) {
+            if (eye.y < seedMargin && SegmentSlopes(view, {column, 0.0}, {column + 1.0, 0.0}, slopes)) {
+                Reach(column, 0, {std::max(slopes.low, whole.low), std::min(slopes.high, whole.high)}, throughWalls);
+            }
+            if (eye.y > height - seedMargin && SegmentSlopes(view, {column, height}, {column + 1.0, height}, slopes)) {
+                Reach(column, grid->height - 1, {std::max(slopes.low, whole.low), std::min(slopes.high, whole.high)}, throughWalls);
+            }
         }
     }
-    for (int row = 0; row < grid->height; ++row) {
-        if (eye.x < seedMargin && SegmentSlopes(view, {0.0, row}, {0.0, row + 1.0}, slopes)) {
-            Reach(0, row, {std::max(slopes.low, whole.low), std::min(slopes.high, whole.high)}, throughWalls);
-        }
-        if (eye.x > width - seedMargin && SegmentSlopes(view, {width, row}, {width, row + 1.0}, slopes)) {
-            Reach(grid->width - 1, row, {std::max(slopes.low, whole.low), std::min(slopes.high, whole.high)}, throughWalls);
+    if (eye.x < seedMargin || eye.x > width - seedMargin) {
+        for (int row = 0; row < grid->height; ++row) {
+            if (eye.x < seedMargin && SegmentSlopes(view, {0.0, row}, {0.0, row + 1.0}, slopes)) {
+                Reach(0, row, {std::max(slopes.low, whole.low), std::min(slopes.high, whole.high)}, throughWalls);
+            }
+            if (eye.x > width - seedMargin && SegmentSlopes(view, {width, row}, {width, row + 1.0}, slopes)) {
+                Reach(grid->width - 1, row, {std::max(slopes.low, whole.low), std::min(slopes.high, whole.high)}, throughWalls);
+            }
         }
     }
 }

@@ -258,23 +258,45 @@ DrawsSeen ColorSeenByEachDraw()
 
 // Only untextured pieces upload "inColor"; a textured piece sees whatever the last one left, and a
 // shader may tint by it. Drawing only what can be seen, every piece drawn sees the colour drawing
-// everything would have left. Looking east, the key behind the eye is not drawn, yet the walls beside
-// the eye, next in the list, see its colour; looking west, the goal out of sight at the end of the list
-// leaves its colour to the walls first in the next frame.
-TEST(CulledDrawsUniforms, EveryDrawnPieceSeesTheColourOfTheFullSequence)
+// everything would have left, whether the untextured piece out of sight is visited (a key) or not (a
+// wall, a tile or the spawn point). The last two frames turn round, so the untextured piece last in the
+// list, out of sight, leaves its colour to the pieces first in the next frame.
+struct ColourCase {
+    const char* name;
+    const char* map;
+    float x;                // where the eye stands, in the middle row
+    float firstAngle;       // the view of the first two frames
+    float secondAngle;      // the view of the last two
+    int flatColumn = -1;    // the walls and tiles of this column are made untextured, each its own colour
+};
+
+void PrintTo(const ColourCase& c, std::ostream* os)
 {
-    const char* const keyBehind =
-        "8 3\n"
-        "WWWWWWWW\n"
-        "Wb00S0GW\n"
-        "WWWWWWWW\n";
+    *os << c.name;
+}
+
+class CulledDrawsUniforms : public ::testing::TestWithParam<ColourCase> {};
+
+TEST_P(CulledDrawsUniforms, EveryDrawnPieceSeesTheColourOfTheFullSequence)
+{
+    const ColourCase& c = GetParam();
     DrawsSeen seenWith[2];
     for (DrawMode mode : {DrawMode::All, DrawMode::Seen}) {
-        GameHarness game(keyBehind);
+        GameHarness game(c.map);
+        float shade = 0.1f;
+        for (GameObject* object : game.map().objects) {
+            const PieceKind kind = object->Kind();
+            if ((kind == PieceKind::Wall || kind == PieceKind::Tile) &&
+                std::floor(object->transform->WorldPosition().x) == c.flatColumn) {
+                object->textureIndex = -1;
+                object->color = glm::vec3(shade, 1.0f - shade, 0.5f);
+                shade += 0.1f;
+            }
+        }
         game.game.SetDrawMode(mode);
         RecordingGL::Clear();
         for (int frame = 0; frame < 4; ++frame) {
-            Stand(game, 2.5f, 1.5f, frame < 2 ? 0.0f : M_PI);
+            Stand(game, c.x, 1.5f, frame < 2 ? c.firstAngle : c.secondAngle);
             game.Frame();
         }
         seenWith[mode == DrawMode::Seen] = ColorSeenByEachDraw();
@@ -289,3 +311,20 @@ TEST(CulledDrawsUniforms, EveryDrawnPieceSeesTheColourOfTheFullSequence)
             << "frame " << frame << ", the piece at (" << model[12] << ", " << model[13] << ", " << model[14] << ")";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, CulledDrawsUniforms,
+    ::testing::Values(
+        // The key behind the eye is not drawn, yet the walls beside the eye, next in the list, see its
+        // colour; looking west, the goal out of sight at the end of the list leaves its colour.
+        ColourCase{"key behind", "8 3\nWWWWWWWW\nWb00S0GW\nWWWWWWWW\n", 2.5f, 0.0f, M_PI},
+        // The spawn point behind the eye is never visited; the pieces after it see its colour.
+        ColourCase{"spawn behind", "9 3\nWWWWWWWWW\nW0S0000GW\nWWWWWWWWW\n", 4.5f, 0.0f, M_PI},
+        // Untextured walls and tiles out of sight, first in the list, then last but for the goal.
+        ColourCase{"flat walls behind", "9 3\nWWWWWWWWW\nW0000SG0W\nWWWWWWWWW\n", 3.5f, 0.0f, M_PI, 0},
+        ColourCase{"flat walls last", "9 3\nWWWWWWWWW\nW0000SG0W\nWWWWWWWWW\n", 3.5f, M_PI, 0.0f, 8}),
+    [](const ::testing::TestParamInfo<ColourCase>& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });

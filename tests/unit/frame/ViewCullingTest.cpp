@@ -1,17 +1,29 @@
 // The models are data files: where the cube of walls and tiles does not fill its cell the way sight takes
 // for granted, the level is drawn whole in every frame; where it does (or is larger), only what is seen.
+// A frame visits the objects with logic and only those walls and tiles that stand in seen cells.
 
 #include "WorldTestModels.h"
+#include "support/GeneratedMaze.h"
 
+#include "assets/LevelGeometry.h"
+#include "assets/MapText.h"
 #include "assets/ModelRegistry.h"
 #include "scene/Camera.h"
 #include "world/LevelBuilder.h"
+#include "scene/Transformable.h"
+#include "core/MutedConsole.h"
 #include "world/Map.h"
+#include "world/Spawn.h"
+#include "world/Wall.h"
 #include "frame/ViewCulling.h"
 
 #include <gtest/gtest.h>
 
+#include <glm/common.hpp>
 #include <glm/vec3.hpp>
+
+#include <cmath>
+#include <typeinfo>
 
 namespace {
 
@@ -66,5 +78,121 @@ INSTANTIATE_TEST_SUITE_P(
                     CubeCase{"RaisedCube", ReshapedCube({1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.1f}), false},
                     CubeCase{"LoweredCube", ReshapedCube({1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, -0.1f}), false}),
     [](const testing::TestParamInfo<CubeCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// An object's box in the world: its model's vertices carried through its world transform.
+std::pair<glm::vec3, glm::vec3> WorldBox(const GameObject& object)
+{
+    glm::vec3 low(INFINITY), high(-INFINITY);
+    const std::vector<float>& data = object.model->vertexData;
+    for (int vertex = 0; vertex < object.model->vertexCount; ++vertex) {
+        const glm::vec3 local(data[vertex * 8], data[vertex * 8 + 1], data[vertex * 8 + 2]);
+        const glm::vec3 world(object.transform->worldTransform * glm::vec4(local, 1.0f));
+        low = glm::min(low, world);
+        high = glm::max(high, world);
+    }
+    return {low, high};
+}
+
+// Whether a frame that sees `seen` must visit the object: anything with logic, anything that leaves the
+// slab of the grid's cells, and the walls, tiles and spawn point standing in a seen cell.
+bool MustVisit(const GameObject& object, const CellGrid& cells, const CellVisibility& seen)
+{
+    const bool onlyDraws = typeid(object) == typeid(Wall) || typeid(object) == typeid(Spawn);
+    if (!onlyDraws || object.model == nullptr) {
+        return true;
+    }
+    const auto [low, high] = WorldBox(object);
+    const float slack = 1e-3f;
+    if (low.z < LevelGeometry::slabBottom - slack || high.z > LevelGeometry::slabTop + slack || low.x < -slack ||
+        low.y < -slack || high.x > cells.width + slack || high.y > cells.height + slack) {
+        return true;
+    }
+    for (int row = static_cast<int>(std::floor(low.y + slack)); row <= static_cast<int>(std::floor(high.y - slack)); ++row) {
+        for (int column = static_cast<int>(std::floor(low.x + slack));
+             column <= static_cast<int>(std::floor(high.x - slack)); ++column) {
+            if (seen.IsSeen(column, row)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+struct VisitCase {
+    const char* name;
+    std::string map;
+    float cubeEdge;  // of the wall and tile model
+    glm::vec3 eye;   // x NaN: at the spawn point
+    float pitch;     // how far the target lies above the eye's height
+};
+
+void PrintTo(const VisitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const char* const twoRooms =
+    "9 5\n"
+    "WWWWWWWWW\n"
+    "WS0aW0b0W\n"
+    "W000W000W\n"
+    "W00AW0BGW\n"
+    "WWWWWWWWW\n";
+
+class FrameVisits : public testing::TestWithParam<VisitCase> {};
+
+// Turning round on the spot, frame after frame with one culling: the frame visits exactly the objects it
+// must, in list order, each once; objects in seen cells may show.
+TEST_P(FrameVisits, AreTheObjectsWithLogicAndThoseInSeenCells)
+{
+    const VisitCase& c = GetParam();
+    Model cube = WorldTestModels::Cube(c.cubeEdge);
+    Model other = WorldTestModels::Cube(0.3f);
+    const ModelRegistry registry(&cube, &other, &other, &other, &other);
+    MutedConsole muted;  // the hole's character is reported
+    const std::unique_ptr<Map> map = LevelBuilder(registry, 1).Build(ReadMapText(c.map).grid);
+    ViewCulling culling(*map);
+    const glm::vec3 eye = std::isnan(c.eye.x) ? map->GetSpawnPosition() : c.eye;
+    bool someLeftOut = false;
+    for (float angle = 0.0f; angle < 6.2f; angle += 0.7f) {
+        const glm::vec3 target = eye + glm::vec3(std::cos(angle), std::sin(angle), c.pitch);
+        culling.BeginFrame(eye, target, LookAt(eye, target, glm::vec3(0, 0, 1)), Perspective(16.0f / 9.0f));
+        std::vector<std::uint32_t> expected;
+        for (size_t i = 0; i < map->objects.size(); ++i) {
+            const bool must = culling.SeesEverything() || MustVisit(*map->objects[i], culling.Cells(), culling.Visibility());
+            ASSERT_EQ(culling.Visited(i), must) << "angle " << angle << ", object " << i;
+            if (must) {
+                expected.push_back(static_cast<std::uint32_t>(i));
+                if (culling.DrawOnly(i)) {
+                    EXPECT_TRUE(culling.MayShow(i, *map->objects[i])) << "angle " << angle << ", object " << i;
+                }
+            }
+        }
+        if (culling.SeesEverything()) {
+            EXPECT_EQ(culling.Visits(), nullptr);
+            continue;
+        }
+        ASSERT_NE(culling.Visits(), nullptr);
+        EXPECT_EQ(*culling.Visits(), expected) << "angle " << angle;
+        someLeftOut = someLeftOut || expected.size() < map->objects.size();
+    }
+    EXPECT_EQ(someLeftOut, c.pitch == 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, FrameVisits,
+    testing::Values(VisitCase{"Rooms", twoRooms, 1.0f, {1.5f, 2.5f, 0.5f}, 0.0f},
+                    VisitCase{"GeneratedMaze", GeneratedMazeText(21), 1.0f, {NAN, 0, 0}, 0.0f},
+                    // Larger blocks stand in several cells each; the tiles leave the slab and go free.
+                    VisitCase{"LargerBlocks", GeneratedMazeText(21), 1.2f, {NAN, 0, 0}, 0.0f},
+                    // Sight dives under the floor through the hole and reaches the far cells.
+                    VisitCase{"Hole", "9 3\nWWWWWWWWW\nWS0 W0aGW\nWWWWWWWWW\n", 1.0f, {1.5f, 1.5f, 0.5f}, 0.0f},
+                    VisitCase{"OutsideTheGrid", "6 3\n000000\n0S0a0G\n000000\n", 1.0f, {-4.0f, 1.5f, 0.5f}, 0.0f},
+                    VisitCase{"Tilted", twoRooms, 1.0f, {1.5f, 2.5f, 0.5f}, 0.3f}),
+    [](const testing::TestParamInfo<VisitCase>& info) { return std::string(info.param.name); });
 
 } // namespace
