@@ -68,14 +68,17 @@ else
 fi
 
 # Runs the game once in folder $4 (the shipped data when not given); prints "fps first-frame-ms frames
-# resident-kB", the last read just before the game is stopped.
+# resident-kB", the last read just before the game is stopped, "-" if no frame had been shown by then.
 run_once() {
   local size=$1 map=$2 drawAll=$3 dir=${4:-$WORK/shipped} start rss
   start=$EPOCHREALTIME
   (cd "$dir" && MAZE_FRAME_LOG=1 MAZE_DRAW_ALL=$drawAll exec "$MAZE" -w "$size" -m "$map" >/dev/null 2>"$WORK/log") &
   local pid=$!
   sleep "$SECONDS_PER_RUN"
-  rss=$(awk '$1 == "VmRSS:" { print $2 }' "/proc/$pid/status" 2>/dev/null)
+  rss=-
+  if grep -q '^frame ' "$WORK/log"; then
+    rss=$(awk '$1 == "VmRSS:" { print $2 }' "/proc/$pid/status" 2>/dev/null)
+  fi
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
   # The game stamps its frames with the wall clock in milliseconds, as $EPOCHREALTIME gives it here.
@@ -91,10 +94,13 @@ run_once() {
 # run ("cull check: frame N drew D of A, ..."); "-" if none comes within a minute.
 object_count() {
   local map=$1 count="" i
-  (cd "$WORK/shipped" && MAZE_CULL_CHECK=1 exec "$MAZE" -w 320x240 -m "$map" >/dev/null 2>"$WORK/cullcheck") &
+  # A file of its own, made before the game starts: the previous map's lines must not be read as this one's.
+  local lines="$WORK/cullcheck-$map"
+  : >"$lines"
+  (cd "$WORK/shipped" && MAZE_CULL_CHECK=1 exec "$MAZE" -w 320x240 -m "$map" >/dev/null 2>"$lines") &
   local pid=$!
   for ((i = 0; i < 600; i++)); do
-    count=$(sed -n 's/^cull check: frame [0-9]* drew [0-9]* of \([0-9]*\),.*/\1/p' "$WORK/cullcheck" | head -1)
+    count=$(sed -n 's/^cull check: frame [0-9]* drew [0-9]* of \([0-9]*\),.*/\1/p' "$lines" | head -1)
     if [ -n "$count" ] || ! kill -0 "$pid" 2>/dev/null; then
       break
     fi
