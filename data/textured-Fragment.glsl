@@ -1,8 +1,8 @@
 #version 150 core
 
 in vec2 texcoord;
-in vec3 worldNormal;
-in float eyeDistance;
+in float shade;
+in float fog;
 
 uniform vec3 inColor;
 uniform int texID;
@@ -11,19 +11,16 @@ uniform sampler2D tex1;
 
 out vec4 outColor;
 
+// How far past its finest level a texture the piece does not show is read.
+const float unusedBias = 16.0;
+
 void main()
 {
-    vec3 base = inColor;
-    if (texID == 0) {
-        base = texture(tex0, texcoord).rgb;
-    } else if (texID == 1) {
-        base = texture(tex1, texcoord).rgb;
-    }
-    // Half-Lambert light from above and to one side: every face direction gets its own shade.
-    vec3 toLight = normalize(vec3(0.35, 0.55, 0.76));
-    float facing = dot(normalize(worldNormal), toLight) * 0.5 + 0.5;
-    vec3 lit = base * (0.35 + 0.75 * facing);
-    // Gentle fog towards the sky's clear colour.
-    float fog = smoothstep(3.0, 16.0, eyeDistance) * 0.65;
-    outColor = vec4(mix(lit, vec3(0.2, 0.4, 0.8), fog), 1.0);
+    // A software rasteriser runs both sides of a branch, so both textures are read for every pixel; the
+    // one the piece does not show is read at its coarsest level, one unfiltered texel, which costs far
+    // less than the filtered read. A bias of 0 leaves the shown texture's read exactly as without one.
+    vec3 wallTexel = texture(tex0, texcoord, texID == 0 ? 0.0 : unusedBias).rgb;
+    vec3 floorTexel = texture(tex1, texcoord, texID == 1 ? 0.0 : unusedBias).rgb;
+    vec3 base = texID == 0 ? wallTexel : (texID == 1 ? floorTexel : inColor);
+    outColor = vec4(base * shade + vec3(0.2, 0.4, 0.8) * fog, 1.0);
 }

@@ -94,10 +94,10 @@ checked_run long.txt "sleep 1" "keydown w" "keydown d" "sleep 3" "keyup d" "keyu
 # The shaders are data: a fragment shader that tints textured pieces by "inColor", which only untextured
 # pieces upload, so that each textured piece shows the colour the last untextured one before it left.
 tinted=$(make_workdir)
-sed -i 's/base = texture(tex\([01]\), texcoord).rgb;/base = mix(texture(tex\1, texcoord).rgb, inColor, 0.5);/' \
+sed -i 's/^\( *\)\(vec3 base = .*;\)$/\1\2\n\1if (texID >= 0) {\n\1    base = mix(base, inColor, 0.5);\n\1}/' \
   "$tinted/textured-Fragment.glsl"
-if [ "$(grep -c 'mix(texture(tex[01], texcoord).rgb, inColor, 0.5)' "$tinted/textured-Fragment.glsl")" != 2 ]; then
-  fail "the fragment shader no longer has the lines the tinted copy changes"
+if [ "$(grep -c 'base = mix(base, inColor, 0.5);' "$tinted/textured-Fragment.glsl")" != 1 ]; then
+  fail "the fragment shader no longer has the line the tinted copy changes"
 fi
 turns=("keydown Left" "sleep 3" "keyup Left" "keydown w" "sleep 2" "keydown Right" "sleep 2" "keyup Right" "keyup w"
   "mousemove_relative -- 300 0" "sleep 0.5" "mousemove_relative -- -700 0" "sleep 0.5")

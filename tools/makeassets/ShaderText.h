@@ -1,9 +1,9 @@
 #pragma once
 
 // Source of "textured-Vertex.glsl": places the vertex and hands the fragment stage its texture
-// coordinates, world-space normal and distance from the eye.
+// coordinates, its light with what the fog leaves of it, and the fog's share of the sky colour.
 const char* VertexShaderText();
 
-// Source of "textured-Fragment.glsl": flat colour (texID -1) or one of the two stone textures,
-// lit by a fixed light from above plus ambient, fading into the sky colour with distance.
+// Source of "textured-Fragment.glsl": flat colour (texID -1) or one of the two stone textures, times
+// the vertex stage's shade, plus its fog of the sky colour.
 const char* FragmentShaderText();
