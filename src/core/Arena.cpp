@@ -1,11 +1,12 @@
 #include "core/Arena.h"
 
-namespace {
-// The first block; later ones grow geometrically, so a large level takes few system allocations.
-constexpr std::size_t firstBlockBytes = 64 * 1024;
-} // namespace
+#include <cstdint>
 
-Arena::Arena() : memory(firstBlockBytes) {}
+namespace {
+// Blocks of one size: large enough that a level takes few system allocations, small enough that the
+// last block's unused part costs little. Pages of a block are only touched as objects fill them.
+constexpr std::size_t blockBytes = 1024 * 1024;
+} // namespace
 
 Arena* Arena::Create()
 {
@@ -14,7 +15,23 @@ Arena* Arena::Create()
 
 void* Arena::Allocate(std::size_t bytes, std::size_t alignment)
 {
-    return memory.allocate(bytes, alignment);
+    const std::size_t padding = (alignment - reinterpret_cast<std::uintptr_t>(next) % alignment) % alignment;
+    if (next == nullptr || padding + bytes > left) {
+        // An allocation larger than a block gets a block of its own size; the current block stays open.
+        if (bytes + alignment > blockBytes) {
+            blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes + alignment));
+            std::byte* own = blocks.back().get();
+            return own + (alignment - reinterpret_cast<std::uintptr_t>(own) % alignment) % alignment;
+        }
+        blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(blockBytes));
+        next = blocks.back().get();
+        left = blockBytes;
+        return Allocate(bytes, alignment);
+    }
+    std::byte* memory = next + padding;
+    next = memory + bytes;
+    left -= padding + bytes;
+    return memory;
 }
 
 void Arena::Hold() noexcept

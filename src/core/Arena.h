@@ -2,9 +2,10 @@
 
 #include <atomic>
 #include <cstddef>
-#include <memory_resource>
+#include <memory>
 #include <new>
 #include <utility>
+#include <vector>
 
 // Bulk memory for many small objects made together and released together (a level's objects and their
 // scene nodes): each allocation is a pointer bump, nothing is freed one by one, and the whole arena goes
@@ -25,11 +26,13 @@ public:
     void Release() noexcept;
 
 private:
-    Arena();
+    Arena() = default;
     ~Arena() = default;
 
     std::atomic<std::size_t> holders{0};
-    std::pmr::monotonic_buffer_resource memory;
+    std::vector<std::unique_ptr<std::byte[]>> blocks;
+    std::byte* next = nullptr;  // the free part of the last block
+    std::size_t left = 0;
 };
 
 // A standard allocator into an arena, or onto the ordinary heap when it holds none (the default), so
