@@ -27,10 +27,18 @@ public:
 
 private:
     Arena() = default;
-    ~Arena() = default;
+    ~Arena();
+
+    // A new block of `bytes`, aligned to `alignment`, kept until the arena goes.
+    std::byte* NewBlock(std::size_t bytes, std::size_t alignment);
+
+    struct Block {
+        std::byte* memory;
+        std::size_t alignment;  // as allocated from the heap; 0 for a block mapped from the system
+    };
 
     std::atomic<std::size_t> holders{0};
-    std::vector<std::unique_ptr<std::byte[]>> blocks;
+    std::vector<Block> blocks;
     std::byte* next = nullptr;  // the free part of the last block
     std::size_t left = 0;
 };
