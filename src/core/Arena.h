@@ -71,7 +71,10 @@ public:
     T* allocate(std::size_t count)
     {
         if (arena == nullptr) {
-            return static_cast<T*>(::operator new(count * sizeof(T), std::align_val_t{alignof(T)}));
+            if constexpr (alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
+                return static_cast<T*>(::operator new(count * sizeof(T), std::align_val_t{alignof(T)}));
+            }
+            return static_cast<T*>(::operator new(count * sizeof(T)));
         }
         return static_cast<T*>(arena->Allocate(count * sizeof(T), alignof(T)));
     }
@@ -79,7 +82,11 @@ public:
     void deallocate(T* memory, std::size_t count) noexcept
     {
         if (arena == nullptr) {
-            ::operator delete(memory, count * sizeof(T), std::align_val_t{alignof(T)});
+            if constexpr (alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
+                ::operator delete(memory, count * sizeof(T), std::align_val_t{alignof(T)});
+            } else {
+                ::operator delete(memory, count * sizeof(T));
+            }
         }
     }
 
