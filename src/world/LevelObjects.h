@@ -20,14 +20,21 @@ public:
     LevelObjects(const LevelObjects&) = delete;
     LevelObjects& operator=(const LevelObjects&) = delete;
 
-    // Makes a `Piece` in the arena from `arguments` followed by the arena, and lists it last.
+    // Makes a `Piece` in the arena from `arguments` followed by the arena, and lists it last. The place in
+    // the list is taken first: a piece made but not listed would never be destroyed.
     template <class Piece, class... Arguments>
     Piece& Make(Arguments&&... arguments)
     {
         void* memory = ArenaAllocator<Piece>(arena).allocate(1);
-        Piece* piece = new (memory) Piece(std::forward<Arguments>(arguments)..., arena);
-        objects.push_back(piece);
-        return *piece;
+        objects.push_back(nullptr);
+        try {
+            Piece* piece = new (memory) Piece(std::forward<Arguments>(arguments)..., arena);
+            objects.back() = piece;
+            return *piece;
+        } catch (...) {
+            objects.pop_back();
+            throw;
+        }
     }
     // Room for `count` objects in the list.
     void Reserve(std::size_t count) { objects.reserve(count); }
