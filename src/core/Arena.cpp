@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#if defined(__linux__)
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <sys/mman.h>
 #endif
 
@@ -22,7 +22,7 @@ Arena* Arena::Create()
 
 namespace {
 
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
+#if defined(__linux__) && !defined(__EMSCRIPTEN__) && defined(MADV_HUGEPAGE)
 // A whole block mapped from the system at a multiple of its size, so it is exactly one huge page where
 // the system gives them; null when the system refuses.
 std::byte* MapHugeBlock()
@@ -48,7 +48,7 @@ std::byte* MapHugeBlock()
 Arena::~Arena()
 {
     for (const Block& block : blocks) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
+#if defined(__linux__) && !defined(__EMSCRIPTEN__) && defined(MADV_HUGEPAGE)
         if (block.alignment == 0) {
             munmap(block.memory, blockBytes);
             continue;
@@ -81,7 +81,7 @@ void* Arena::Allocate(std::size_t bytes, std::size_t alignment)
 std::byte* Arena::NewBlock(std::size_t bytes, std::size_t alignment)
 {
     blocks.reserve(blocks.size() + 1);
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
+#if defined(__linux__) && !defined(__EMSCRIPTEN__) && defined(MADV_HUGEPAGE)
     if (bytes == blockBytes) {
         if (std::byte* mapped = MapHugeBlock()) {
             blocks.push_back(Block{mapped, 0});
