@@ -80,7 +80,10 @@ void* Arena::Allocate(std::size_t bytes, std::size_t alignment)
 // A block of the ordinary size comes straight from the system where it can; any other from the heap.
 std::byte* Arena::NewBlock(std::size_t bytes, std::size_t alignment)
 {
-    blocks.reserve(blocks.size() + 1);
+    // Room in the list first: a block allocated but not listed would never be freed.
+    if (blocks.size() == blocks.capacity()) {
+        blocks.reserve(2 * blocks.size() + 8);
+    }
 #if defined(__linux__) && !defined(__EMSCRIPTEN__) && defined(MADV_HUGEPAGE)
     if (bytes == blockBytes) {
         if (std::byte* mapped = MapHugeBlock()) {
