@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -112,24 +113,40 @@ void LoadMap128(benchmark::State& state)
 }
 BENCHMARK(LoadMap128)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Heap in use, as the allocator counts it.
+// Heap in use, as the allocator counts it: small blocks and the large ones it maps on their own (a
+// level's arena blocks among them).
 size_t HeapInUse()
 {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
-// One build, measured by the heap it leaves in use, reported per object next to the plain sizes.
+// Memory resident in the process, as the system counts it (what a player's machine pays).
+size_t ResidentBytes()
+{
+    size_t programPages = 0;
+    size_t residentPages = 0;
+    std::ifstream("/proc/self/statm") >> programPages >> residentPages;
+    return residentPages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// One build, measured by the heap it leaves in use and by the memory it makes resident, reported per
+// object next to the plain sizes. The resident figure holds for a first build: a later one may reuse
+// pages an earlier one left behind.
 void LevelMemory128(benchmark::State& state)
 {
     BenchModels models;
     const MapGrid grid = ReadMapText(BenchMazeText(side)).grid;
     const LevelBuilder builder(models.registry);
     double bytes = 0;
+    double resident = 0;
     double objects = 0;
     for (auto _ : state) {
         const size_t before = HeapInUse();
+        const size_t residentBefore = ResidentBytes();
         std::unique_ptr<Map> map = builder.Build(grid);
         bytes = static_cast<double>(HeapInUse() - before);
+        resident = static_cast<double>(ResidentBytes()) - static_cast<double>(residentBefore);
         objects = static_cast<double>(map->objects.size());
         state.PauseTiming();
         map.reset();
@@ -137,6 +154,7 @@ void LevelMemory128(benchmark::State& state)
     }
     state.counters["levelBytes"] = bytes;
     state.counters["bytesPerObject"] = bytes / objects;
+    state.counters["residentPerObject"] = resident / objects;
     state.counters["sizeofWall"] = sizeof(Wall);
     state.counters["sizeofTransformable"] = sizeof(Transformable);
     state.counters["sizeofBoundingBox"] = sizeof(BoundingBox);

@@ -62,3 +62,39 @@ void BM_SetPositionSubtree(benchmark::State& state)
 BENCHMARK(BM_SetPositionSubtree);
 
 } // namespace
+
+namespace {
+
+// The four nodes of one level object: its own node and its box's root and two corners, hung as the
+// game hangs them. Argument 0 makes them one by one with std::make_shared, 1 in an arena as a level
+// build does; every 4096 objects the nodes are dropped and, for the arena, a fresh one is taken.
+void BM_MakeObjectNodes(benchmark::State& state)
+{
+    const bool inArena = state.range(0) == 1;
+    std::vector<std::shared_ptr<Transformable>> kept;
+    kept.reserve(4096);
+    ArenaRef arena(inArena ? Arena::Create() : nullptr);
+    const auto make = [&](const glm::vec3& position) {
+        return inArena ? MakeTransformable(ArenaAllocator<Transformable>(arena), position)
+                       : std::make_shared<Transformable>(position);
+    };
+    for (auto _ : state) {
+        auto node = make(glm::vec3(0.0f));
+        auto root = make(glm::vec3(0.0f));
+        auto low = make(glm::vec3(-0.5f));
+        auto high = make(glm::vec3(0.5f));
+        low->SetParent(root);
+        high->SetParent(root);
+        root->SetParent(node);
+        kept.push_back(std::move(node));
+        if (kept.size() == kept.capacity()) {
+            state.PauseTiming();
+            kept.clear();
+            arena = ArenaRef(inArena ? Arena::Create() : nullptr);
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_MakeObjectNodes)->Arg(0)->Arg(1);
+
+} // namespace

@@ -156,3 +156,13 @@ bool Transformable::IsSelfOrDescendant(const std::shared_ptr<Transformable>& nod
     }
     return false;
 }
+
+std::shared_ptr<Transformable> MakeTransformable(const ArenaAllocator<Transformable>& arena)
+{
+    return std::allocate_shared<Transformable>(arena);
+}
+
+std::shared_ptr<Transformable> MakeTransformable(const ArenaAllocator<Transformable>& arena, const glm::vec3& position)
+{
+    return std::allocate_shared<Transformable>(arena, position);
+}

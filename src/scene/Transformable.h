@@ -1,20 +1,22 @@
 #pragma once
 
+#include "core/Arena.h"
+#include "scene/ChildList.h"
+
 #include <glm/glm.hpp>
 
 #include <memory>
-#include <unordered_set>
 
 // A scene-graph node: a transform relative to its parent and an eagerly kept world transform. A parent
 // owns its children; a child only observes its parent. Every edit recomputes the whole subtree at once,
-// so `worldTransform` is always current. Always create nodes with std::make_shared: the hierarchy
-// operations need the node's shared self-reference.
+// so `worldTransform` is always current. Always create nodes with std::make_shared or MakeTransformable:
+// the hierarchy operations need the node's shared self-reference.
 class Transformable : public std::enable_shared_from_this<Transformable> {
 public:
     glm::mat4 localTransform{1.0f};
     glm::mat4 worldTransform{1.0f};
     std::weak_ptr<Transformable> parent;
-    std::unordered_set<std::shared_ptr<Transformable>> children;
+    ChildList children;
 
     // A detached node with identity transforms.
     Transformable();
@@ -62,3 +64,8 @@ private:
     // Whether `node` is this node or lies below it, so parenting this node to it would close a loop.
     bool IsSelfOrDescendant(const std::shared_ptr<Transformable>& node) const;
 };
+
+// A detached node at identity, or moved to `position`, in the memory of `arena` (the heap for an
+// allocator without an arena).
+std::shared_ptr<Transformable> MakeTransformable(const ArenaAllocator<Transformable>& arena);
+std::shared_ptr<Transformable> MakeTransformable(const ArenaAllocator<Transformable>& arena, const glm::vec3& position);

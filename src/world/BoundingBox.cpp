@@ -11,11 +11,12 @@
 namespace {
 
 // Makes the box's three nodes: the two corners at `low` and `high` under an identity root.
-void HangCorners(BoundingBox& box, const glm::vec3& low, const glm::vec3& high)
+void HangCorners(BoundingBox& box, const glm::vec3& low, const glm::vec3& high, const ArenaRef& arena)
 {
-    box.root = std::make_shared<Transformable>();
-    box.minCorner = std::make_shared<Transformable>(low);
-    box.maxCorner = std::make_shared<Transformable>(high);
+    const ArenaAllocator<Transformable> nodes(arena);
+    box.root = MakeTransformable(nodes);
+    box.minCorner = MakeTransformable(nodes, low);
+    box.maxCorner = MakeTransformable(nodes, high);
     box.minCorner->SetParent(box.root);
     box.maxCorner->SetParent(box.root);
 }
@@ -37,12 +38,12 @@ BoundingBox::BoundingBox(const std::vector<glm::vec4>& points)
     for (const glm::vec4& point : points) {
         WidenExtent(low, high, point);
     }
-    HangCorners(*this, low, high);
+    HangCorners(*this, low, high, {});
 }
 
-BoundingBox::BoundingBox(const glm::vec3& low, const glm::vec3& high)
+BoundingBox::BoundingBox(const glm::vec3& low, const glm::vec3& high, const ArenaRef& arena)
 {
-    HangCorners(*this, low, high);
+    HangCorners(*this, low, high, arena);
 }
 
 bool BoxesOverlap(const BoundingBox& first, const BoundingBox& second)

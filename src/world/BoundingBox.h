@@ -1,8 +1,9 @@
 #pragma once
 
-#include <glm/vec4.hpp>
+#include "core/Arena.h"
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include <memory>
 #include <vector>
@@ -10,7 +11,7 @@
 class Transformable;
 
 // A collision box: two corner nodes under a root node that hangs under its owner's node, so the box
-// moves, turns and scales with the owner. Always created with std::make_shared.
+// moves, turns and scales with the owner. Always created with std::make_shared or std::allocate_shared.
 struct BoundingBox {
     std::shared_ptr<Transformable> root;       // identity; parented under the owner's node
     std::shared_ptr<Transformable> minCorner;  // child of root, at the smallest x, y and z of the points
@@ -19,8 +20,9 @@ struct BoundingBox {
     // Builds the box around the x, y and z of `points` (w is ignored). With no points the corners sit at
     // +/- infinity and the box overlaps nothing.
     explicit BoundingBox(const std::vector<glm::vec4>& points);
-    // Builds the box with its corners at `low` and `high`, as the points whose extent they are would.
-    BoundingBox(const glm::vec3& low, const glm::vec3& high);
+    // Builds the box with its corners at `low` and `high`, as the points whose extent they are would; its
+    // nodes are made in `arena` (on the heap for an allocator without one).
+    BoundingBox(const glm::vec3& low, const glm::vec3& high, const ArenaRef& arena = {});
 };
 
 // Widens the extent [low, high] to take in the x, y and z of `point`, as building a box does point by point.

@@ -35,15 +35,14 @@ GameObject::GameObject()
 {
 }
 
-GameObject::GameObject(Model* model, Map* map) : GameObject()
+// Everything the default constructor does, with the node in `arena`, then the model's own settings.
+GameObject::GameObject(Model* model, Map* map, const ArenaRef& arena)
+    : color(1.0f, 0.0f, 1.0f), transform(MakeTransformable(ArenaAllocator<Transformable>(arena))), model(model),
+      textureIndex(-1), map(map)
 {
-    this->model = model;
-    this->map = map;
-    textureIndex = -1;
-    color = glm::vec3(1.0f, 0.0f, 1.0f);
     if (model != nullptr) {
         std::array<glm::vec4, 2> corners;
-        PlaceBoundingBox(ModelCorners(*model, corners));
+        PlaceBoundingBox(ModelCorners(*model, corners), arena);
     }
 }
 
@@ -82,12 +81,12 @@ PieceKind GameObject::Kind() const
 
 void GameObject::UpdateBoundingBox(const std::vector<glm::vec4>& points)
 {
-    PlaceBoundingBox(points);
+    PlaceBoundingBox(points, {});
 }
 
 // The box of the points carried through the world transform, without keeping the carried points: a level
 // builds one box per object.
-void GameObject::PlaceBoundingBox(std::span<const glm::vec4> points)
+void GameObject::PlaceBoundingBox(std::span<const glm::vec4> points, const ArenaRef& arena)
 {
     const glm::mat4 world = transform->worldTransform;
     glm::vec3 low(std::numeric_limits<float>::infinity());
@@ -99,7 +98,7 @@ void GameObject::PlaceBoundingBox(std::span<const glm::vec4> points)
     if (boundingBox != nullptr && boundingBox->root->IsChildOf(transform)) {
         boundingBox->root->ClearParent();
     }
-    boundingBox = std::make_shared<BoundingBox>(low, high);
+    boundingBox = std::allocate_shared<BoundingBox>(ArenaAllocator<BoundingBox>(arena), low, high, arena);
     boundingBox->root->SetParent(transform);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/DrawRequest.h"
+#include "core/Arena.h"
 #include "scene/Updatable.h"
 
 #include <glm/vec3.hpp>
@@ -32,7 +33,9 @@ public:
     // A green, untextured object with a fresh node, no model and no box.
     GameObject();
     // An object drawn with `model`, magenta until coloured, boxed around the model's vertices in model space.
-    GameObject(Model* model, Map* map);
+    // Its node and box are made in `arena` (on the heap for an allocator without one), which a level's
+    // objects share.
+    GameObject(Model* model, Map* map, const ArenaRef& arena = {});
     // Releases the box, then the node.
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
@@ -55,6 +58,6 @@ public:
     bool Intersects(const GameObject& other) const;
 
 private:
-    // UpdateBoundingBox over any run of points.
-    void PlaceBoundingBox(std::span<const glm::vec4> points);
+    // UpdateBoundingBox over any run of points, with the box made in `arena`.
+    void PlaceBoundingBox(std::span<const glm::vec4> points, const ArenaRef& arena);
 };

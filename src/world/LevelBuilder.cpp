@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <future>
-#include <iterator>
 #include <system_error>
 #include <utility>
 #include <thread>
@@ -37,80 +36,80 @@ struct PieceSite {
 
 // A non-solid tile with the floor texture: a floor tile centred at (x, y, -0.5), or the ceiling tile
 // above it.
-std::unique_ptr<GameObject> MakeTile(const ModelRegistry& models, float x, float y, bool ceiling)
+GameObject& MakeTile(LevelObjects& objects, const ModelRegistry& models, float x, float y, bool ceiling)
 {
-    auto tile = std::make_unique<Wall>(models.cube, nullptr);
-    tile->transform->Translate(glm::vec3(x, y, LevelGeometry::floorTileCentre));
+    Wall& tile = objects.Make<Wall>(models.cube, nullptr);
+    tile.transform->Translate(glm::vec3(x, y, LevelGeometry::floorTileCentre));
     if (ceiling) {
-        tile->transform->Translate(glm::vec3(0.0f, 0.0f, LevelGeometry::ceilingLift));
+        tile.transform->Translate(glm::vec3(0.0f, 0.0f, LevelGeometry::ceilingLift));
     }
-    tile->solid = false;
-    tile->textureIndex = floorTexture;
+    tile.solid = false;
+    tile.textureIndex = floorTexture;
     return tile;
 }
 
 // A floor cell ("0"): a floor tile of its own.
-std::unique_ptr<GameObject> MakeFloor(const PieceSite& site)
+GameObject& MakeFloor(LevelObjects& objects, const PieceSite& site)
 {
-    return MakeTile(site.models, site.x, site.y, false);
+    return MakeTile(objects, site.models, site.x, site.y, false);
 }
 
 // A solid wall block 1.3 high ("W"); the scale also stretches the translation, centring it at 0.65.
-std::unique_ptr<GameObject> MakeWall(const PieceSite& site)
+GameObject& MakeWall(LevelObjects& objects, const PieceSite& site)
 {
-    auto wall = std::make_unique<Wall>(site.models.cube, nullptr);
-    wall->transform->Scale(glm::vec3(1.0f, 1.0f, LevelGeometry::wallHeight));
-    wall->transform->Translate(glm::vec3(site.x, site.y, LevelGeometry::pieceHeight));
-    wall->solid = true;
-    wall->textureIndex = wallTexture;
+    Wall& wall = objects.Make<Wall>(site.models.cube, nullptr);
+    wall.transform->Scale(glm::vec3(1.0f, 1.0f, LevelGeometry::wallHeight));
+    wall.transform->Translate(glm::vec3(site.x, site.y, LevelGeometry::pieceHeight));
+    wall.solid = true;
+    wall.textureIndex = wallTexture;
     return wall;
 }
 
 // A closed door ("A" to "E").
-std::unique_ptr<GameObject> MakeDoor(const PieceSite& site)
+GameObject& MakeDoor(LevelObjects& objects, const PieceSite& site)
 {
-    auto door = std::make_unique<Door>(site.models.knot, nullptr);
-    door->transform->Translate(glm::vec3(site.x, site.y, LevelGeometry::pieceHeight));
-    door->letter = site.character;
-    door->opening = false;
-    door->openProgress = 1.0f;
+    Door& door = objects.Make<Door>(site.models.knot, nullptr);
+    door.transform->Translate(glm::vec3(site.x, site.y, LevelGeometry::pieceHeight));
+    door.letter = site.character;
+    door.opening = false;
+    door.openProgress = 1.0f;
     return door;
 }
 
 // A key lying on the floor, turned so its own y axis points up ("a" to "e").
-std::unique_ptr<GameObject> MakeKey(const PieceSite& site)
+GameObject& MakeKey(LevelObjects& objects, const PieceSite& site)
 {
-    auto key = std::make_unique<Key>(site.models.mjolnir, &site.map);
-    key->transform->Translate(glm::vec3(site.x, site.y, 0.0f));
-    LayKeyOnFloor(*key);
-    key->letter = site.character;
-    key->holder = nullptr;
-    key->dropTime = 0;
+    Key& key = objects.Make<Key>(site.models.mjolnir, &site.map);
+    key.transform->Translate(glm::vec3(site.x, site.y, 0.0f));
+    LayKeyOnFloor(key);
+    key.letter = site.character;
+    key.holder = nullptr;
+    key.dropTime = 0;
     return key;
 }
 
 // The small sphere marking the player's start ("S").
-std::unique_ptr<GameObject> MakeSpawn(const PieceSite& site)
+GameObject& MakeSpawn(LevelObjects& objects, const PieceSite& site)
 {
-    auto spawn = std::make_unique<Spawn>(site.models.sphere, nullptr);
-    spawn->transform->Translate(glm::vec3(site.x, site.y, 0.0f));
-    spawn->transform->Scale(0.2f);
+    Spawn& spawn = objects.Make<Spawn>(site.models.sphere, nullptr);
+    spawn.transform->Translate(glm::vec3(site.x, site.y, 0.0f));
+    spawn.transform->Scale(0.2f);
     return spawn;
 }
 
 // The goal crystal, slightly turned ("G").
-std::unique_ptr<GameObject> MakeGoal(const PieceSite& site)
+GameObject& MakeGoal(LevelObjects& objects, const PieceSite& site)
 {
-    auto goal = std::make_unique<Goal>(site.models.goalCrystal, &site.map);
-    goal->transform->Translate(glm::vec3(site.x, site.y, LevelGeometry::pieceHeight));
-    goal->transform->Rotate(0.1f, glm::vec3(0.0f, 0.0f, 1.0f));
+    Goal& goal = objects.Make<Goal>(site.models.goalCrystal, &site.map);
+    goal.transform->Translate(glm::vec3(site.x, site.y, LevelGeometry::pieceHeight));
+    goal.transform->Rotate(0.1f, glm::vec3(0.0f, 0.0f, 1.0f));
     return goal;
 }
 
 // How the characters of a map become pieces.
 struct PieceMaker {
     MapPiece piece;
-    std::unique_ptr<GameObject> (*make)(const PieceSite&);
+    GameObject& (*make)(LevelObjects&, const PieceSite&);
     bool standsOnFloorTile;
 };
 
@@ -128,13 +127,6 @@ const PieceMaker* FindPieceMaker(MapPiece piece)
         }
     }
     return nullptr;
-}
-
-// Gives `object` the cell's colour and puts it last in `objects`.
-void AddColored(LevelObjects& objects, std::unique_ptr<GameObject> object, const glm::vec3& color)
-{
-    object->color = color;
-    objects.push_back(std::move(object));
 }
 
 // Reports a character no piece is made of; the game writes no line break after it.
@@ -179,22 +171,25 @@ std::unique_ptr<Map> LevelBuilder::Build(const MapGrid& grid) const
             cells.push_back(GridCell{column, row, character, piece});
         }
     });
-    for (std::unique_ptr<GameObject>& object : MakeObjects(*map, cells)) {
-        map->AddOwnedObject(std::move(object));
+    for (LevelObjects& made : MakeObjects(*map, cells)) {
+        map->AddOwnedObjects(std::move(made));
     }
     return map;
 }
 
 // A level's worth of objects is mostly allocation and first touches of fresh memory, which several cores
 // do side by side: a large level is made in as many runs of cells as there are threads, all at once, and
-// joined in cell order. A failure on another thread (out of memory) is raised again here. A thread the
-// system refuses costs only speed: its run is made here when its turn comes, so the level is the same.
-LevelObjects LevelBuilder::MakeObjects(Map& map, std::span<const GridCell> cells) const
+// joined in cell order. Each run makes its objects in an arena of its own, so the threads share no
+// allocator. A failure on another thread (out of memory) is raised again here. A thread the system
+// refuses costs only speed: its run is made here when its turn comes, so the level is the same.
+std::vector<LevelObjects> LevelBuilder::MakeObjects(Map& map, std::span<const GridCell> cells) const
 {
     constexpr size_t cellsWorthAThread = 2048;
     const size_t runs = std::min<size_t>(threads, cells.size() / cellsWorthAThread);
+    std::vector<LevelObjects> made;
     if (runs < 2) {
-        return MakeObjectsOf(map, cells);
+        made.push_back(MakeObjectsOf(map, cells));
+        return made;
     }
     const size_t runLength = (cells.size() + runs - 1) / runs;
     std::vector<std::future<LevelObjects>> later;
@@ -207,19 +202,17 @@ LevelObjects LevelBuilder::MakeObjects(Map& map, std::span<const GridCell> cells
             later.push_back(std::async(std::launch::deferred, std::move(make)));
         }
     }
-    LevelObjects objects = MakeObjectsOf(map, cells.first(runLength));
+    made.push_back(MakeObjectsOf(map, cells.first(runLength)));
     for (std::future<LevelObjects>& run : later) {
-        LevelObjects made = run.get();
-        objects.reserve(objects.size() + made.size());
-        std::move(made.begin(), made.end(), std::back_inserter(objects));
+        made.push_back(run.get());
     }
-    return objects;
+    return made;
 }
 
 LevelObjects LevelBuilder::MakeObjectsOf(Map& map, std::span<const GridCell> cells) const
 {
     LevelObjects objects;
-    objects.reserve(cells.size() * 2);
+    objects.Reserve(cells.size() * 2);
     for (const GridCell& cell : cells) {
         MakeCell(objects, map, cell);
     }
@@ -232,9 +225,9 @@ void LevelBuilder::MakeCell(LevelObjects& objects, Map& map, const GridCell& cel
     const float y = static_cast<float>(cell.row) + 0.5f;
     const PieceMaker& maker = *FindPieceMaker(cell.piece);
     const glm::vec3 color = ColorForCharacter(cell.character);
-    AddColored(objects, maker.make(PieceSite{models, map, cell.character, x, y}), color);
+    maker.make(objects, PieceSite{models, map, cell.character, x, y}).color = color;
     if (maker.standsOnFloorTile) {
-        AddColored(objects, MakeTile(models, x, y, false), color);
+        MakeTile(objects, models, x, y, false).color = color;
     }
-    AddColored(objects, MakeTile(models, x, y, true), color);
+    MakeTile(objects, models, x, y, true).color = color;
 }

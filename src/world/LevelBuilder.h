@@ -2,6 +2,7 @@
 
 #include "assets/MapPiece.h"
 #include "assets/MapText.h"
+#include "world/LevelObjects.h"
 
 #include <functional>
 #include <future>
@@ -20,9 +21,6 @@ struct GridCell {
     char character;
     MapPiece piece;
 };
-
-// Objects in the order the level lists them.
-using LevelObjects = std::vector<std::unique_ptr<GameObject>>;
 
 // Starts `run` on a new thread and hands back its result to come; throws std::system_error where the
 // system refuses a thread (a process or container at its thread limit).
@@ -47,8 +45,8 @@ public:
     std::unique_ptr<Map> Build(const MapGrid& grid) const;
 
 private:
-    // The objects of `cells` in cell order, for a level that will be `map`.
-    LevelObjects MakeObjects(Map& map, std::span<const GridCell> cells) const;
+    // The objects of `cells` in cell order, for a level that will be `map`, in one run per thread.
+    std::vector<LevelObjects> MakeObjects(Map& map, std::span<const GridCell> cells) const;
     // The same, on the calling thread alone.
     LevelObjects MakeObjectsOf(Map& map, std::span<const GridCell> cells) const;
     // Appends the objects of one cell to `objects`: its piece, its floor tile if it stands on one, its ceiling.

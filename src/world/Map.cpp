@@ -44,13 +44,12 @@ void Map::AddObject(GameObject* object)
     objects.push_back(object);
 }
 
-void Map::AddOwnedObject(std::unique_ptr<GameObject> object)
+void Map::AddOwnedObjects(LevelObjects made)
 {
-    if (object == nullptr) {
-        return;
+    for (GameObject* object : made.Objects()) {
+        AddObject(object);
     }
-    AddObject(object.get());
-    owned.push_back(std::move(object));
+    owned.push_back(std::move(made));
 }
 
 glm::vec3 Map::GetSpawnPosition() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/MapText.h"
+#include "world/LevelObjects.h"
 
 #include <glm/vec3.hpp>
 
@@ -34,8 +35,8 @@ public:
 
     // Enters an object owned elsewhere, filed by its dynamic type; a null object is ignored.
     void AddObject(GameObject* object);
-    // Enters an object the map then owns.
-    void AddOwnedObject(std::unique_ptr<GameObject> object);
+    // Enters the objects of `made` in their order; the map then owns them.
+    void AddOwnedObjects(LevelObjects made);
 
     // The spawn point's world x and y at eye height 0.5; without a spawn point the process ends.
     glm::vec3 GetSpawnPosition() const;
@@ -43,5 +44,5 @@ public:
     glm::vec3 GetGoalPosition() const;
 
 private:
-    std::vector<std::unique_ptr<GameObject>> owned;
+    std::vector<LevelObjects> owned;
 };
