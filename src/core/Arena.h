@@ -79,13 +79,14 @@ public:
         return static_cast<T*>(arena->Allocate(count * sizeof(T), alignof(T)));
     }
     // Arena memory is given back only with the whole arena.
-    void deallocate(T* memory, std::size_t count) noexcept
+    void deallocate(T* memory, std::size_t) noexcept
     {
         if (arena == nullptr) {
+            // Unsized: clang declares the sized forms only with -fsized-deallocation.
             if constexpr (alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
-                ::operator delete(memory, count * sizeof(T), std::align_val_t{alignof(T)});
+                ::operator delete(memory, std::align_val_t{alignof(T)});
             } else {
-                ::operator delete(memory, count * sizeof(T));
+                ::operator delete(memory);
             }
         }
     }
