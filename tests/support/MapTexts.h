@@ -23,3 +23,13 @@ inline std::string CorridorMap(const std::string& cells)
     const std::string wall(cells.size() + 2, 'W');
     return MapTextOfRows({wall, "W" + cells + "W", wall});
 }
+
+// Two rooms side by side, each with a key and a door of its own, with no way between them: a wall that
+// sight must stop at, with pieces of both kinds on each side. The goal is in the east room.
+inline const char* const twoRoomsMap =
+    "9 5\n"
+    "WWWWWWWWW\n"
+    "WS0aW0b0W\n"
+    "W000W000W\n"
+    "W00AW0BGW\n"
+    "WWWWWWWWW\n";

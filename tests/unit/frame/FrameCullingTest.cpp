@@ -4,6 +4,8 @@
 
 #include "support/GameHarness.h"
 #include "support/RecordingGL.h"
+#include "support/MapTexts.h"
+#include "support/WorldBox.h"
 
 #include "assets/Model.h"
 #include "scene/Transformable.h"
@@ -23,20 +25,6 @@
 #include <typeinfo>
 
 namespace {
-
-// An object's box in the world: its model's box carried through its world transform.
-std::pair<glm::vec3, glm::vec3> WorldBox(const GameObject& object)
-{
-    glm::vec3 low(INFINITY), high(-INFINITY);
-    const std::vector<float>& data = object.model->vertexData;
-    for (int vertex = 0; vertex < object.model->vertexCount; ++vertex) {
-        const glm::vec3 local(data[vertex * 8], data[vertex * 8 + 1], data[vertex * 8 + 2]);
-        const glm::vec3 world(object.transform->worldTransform * glm::vec4(local, 1.0f));
-        low = glm::min(low, world);
-        high = glm::max(high, world);
-    }
-    return {low, high};
-}
 
 // Distance along the ray to the box, or infinity when it misses.
 float HitDistance(const glm::vec3& from, const glm::vec3& direction, const std::pair<glm::vec3, glm::vec3>& box)
@@ -128,14 +116,6 @@ struct ViewCase {
     std::vector<std::pair<int, int>> hiddenCells;  // cells none of whose objects may draw
 };
 
-const char* const rooms =
-    "9 5\n"
-    "WWWWWWWWW\n"
-    "WS0aW0b0W\n"
-    "W000W000W\n"
-    "W00AW0BGW\n"
-    "WWWWWWWWW\n";
-
 const char* const holes =
     "9 3\n"
     "WWWWWWWWW\n"
@@ -178,10 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
     Views, CulledDraws,
     ::testing::Values(
         // The room behind the middle wall, and the cells behind the eye, are hidden.
-        ViewCase{"room east", rooms, 1.5f, 2.5f, 0.0f, {{5, 1}, {6, 1}, {7, 3}, {6, 3}, {0, 2}}},
-        ViewCase{"room corner", rooms, 3.9f, 1.1f, 0.7f, {{5, 2}, {6, 2}, {7, 3}, {0, 1}}},
-        ViewCase{"room looking back", rooms, 2.5f, 3.5f, 3.3f, {{5, 1}, {6, 2}, {7, 3}, {4, 2}}},
-        ViewCase{"other room", rooms, 5.5f, 2.5f, 0.0f, {{1, 1}, {2, 2}, {3, 3}}},
+        ViewCase{"room east", twoRoomsMap, 1.5f, 2.5f, 0.0f, {{5, 1}, {6, 1}, {7, 3}, {6, 3}, {0, 2}}},
+        ViewCase{"room corner", twoRoomsMap, 3.9f, 1.1f, 0.7f, {{5, 2}, {6, 2}, {7, 3}, {0, 1}}},
+        ViewCase{"room looking back", twoRoomsMap, 2.5f, 3.5f, 3.3f, {{5, 1}, {6, 2}, {7, 3}, {4, 2}}},
+        ViewCase{"other room", twoRoomsMap, 5.5f, 2.5f, 0.0f, {{1, 1}, {2, 2}, {3, 3}}},
         // A hole in the floor shows what lies below the wall beyond.
         ViewCase{"hole", holes, 1.5f, 1.5f, 0.0f, {{0, 1}}},
         ViewCase{"open edge", openEdges, 0.5f, 1.5f, 0.0f, {}},
@@ -194,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CulledDrawsLogic, ObjectsOutOfViewStillRunTheirLogic)
 {
-    GameHarness game(rooms);
+    GameHarness game(twoRoomsMap);
     Stand(game, 1.5f, 2.5f, M_PI);  // facing the west wall: both keys and the far door are out of view
     Door& door = *game.map().doors.back();
     door.opening = true;

@@ -4,6 +4,8 @@
 
 #include "WorldTestModels.h"
 #include "support/GeneratedMaze.h"
+#include "support/MapTexts.h"
+#include "support/WorldBox.h"
 
 #include "assets/LevelGeometry.h"
 #include "assets/MapText.h"
@@ -83,20 +85,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// An object's box in the world: its model's vertices carried through its world transform.
-std::pair<glm::vec3, glm::vec3> WorldBox(const GameObject& object)
-{
-    glm::vec3 low(INFINITY), high(-INFINITY);
-    const std::vector<float>& data = object.model->vertexData;
-    for (int vertex = 0; vertex < object.model->vertexCount; ++vertex) {
-        const glm::vec3 local(data[vertex * 8], data[vertex * 8 + 1], data[vertex * 8 + 2]);
-        const glm::vec3 world(object.transform->worldTransform * glm::vec4(local, 1.0f));
-        low = glm::min(low, world);
-        high = glm::max(high, world);
-    }
-    return {low, high};
-}
-
 // Whether a frame that sees `seen` must visit the object: anything with logic, anything that leaves the
 // slab of the grid's cells, and the walls, tiles and spawn point standing in a seen cell.
 bool MustVisit(const GameObject& object, const CellGrid& cells, const CellVisibility& seen)
@@ -134,14 +122,6 @@ void PrintTo(const VisitCase& c, std::ostream* os)
 {
     *os << c.name;
 }
-
-const char* const twoRooms =
-    "9 5\n"
-    "WWWWWWWWW\n"
-    "WS0aW0b0W\n"
-    "W000W000W\n"
-    "W00AW0BGW\n"
-    "WWWWWWWWW\n";
 
 class FrameVisits : public testing::TestWithParam<VisitCase> {};
 
@@ -185,14 +165,14 @@ TEST_P(FrameVisits, AreTheObjectsWithLogicAndThoseInSeenCells)
 
 INSTANTIATE_TEST_SUITE_P(
     Views, FrameVisits,
-    testing::Values(VisitCase{"Rooms", twoRooms, 1.0f, {1.5f, 2.5f, 0.5f}, 0.0f},
+    testing::Values(VisitCase{"Rooms", twoRoomsMap, 1.0f, {1.5f, 2.5f, 0.5f}, 0.0f},
                     VisitCase{"GeneratedMaze", GeneratedMazeText(21), 1.0f, {NAN, 0, 0}, 0.0f},
                     // Larger blocks stand in several cells each; the tiles leave the slab and go free.
                     VisitCase{"LargerBlocks", GeneratedMazeText(21), 1.2f, {NAN, 0, 0}, 0.0f},
                     // Sight dives under the floor through the hole and reaches the far cells.
                     VisitCase{"Hole", "9 3\nWWWWWWWWW\nWS0 W0aGW\nWWWWWWWWW\n", 1.0f, {1.5f, 1.5f, 0.5f}, 0.0f},
                     VisitCase{"OutsideTheGrid", "6 3\n000000\n0S0a0G\n000000\n", 1.0f, {-4.0f, 1.5f, 0.5f}, 0.0f},
-                    VisitCase{"Tilted", twoRooms, 1.0f, {1.5f, 2.5f, 0.5f}, 0.3f}),
+                    VisitCase{"Tilted", twoRoomsMap, 1.0f, {1.5f, 2.5f, 0.5f}, 0.3f}),
     [](const testing::TestParamInfo<VisitCase>& info) { return std::string(info.param.name); });
 
 } // namespace
