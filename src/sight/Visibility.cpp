@@ -162,29 +162,33 @@ void CellVisibility::Seed(bool throughWalls)
             Reach(column, row, whole, false);
         }
     }
-    // From outside, sight enters through the sides of the grid that face the eye.
+    // From outside, sight enters through the sides of the grid that face the eye: cell (column, row)
+    // through its edge from a to b, within the view. The sides are walked only when the eye is on or
+    // beyond them, so a seed inside costs nothing per cell.
+    const auto enter = [&](int column, int row, glm::dvec2 a, glm::dvec2 b) {
+        Interval slopes{};
+        if (SegmentSlopes(view, a, b, slopes)) {
+            Reach(column, row, {std::max(slopes.low, whole.low), std::min(slopes.high, whole.high)}, throughWalls);
+        }
+    };
     const double width = grid->width;
     const double height = grid->height;
-    // The sides are walked only when the eye is on or beyond them, so a seed inside costs nothing per cell.
-    Interval slopes{};
-    if (eye.y < seedMargin || eye.y > height - seedMargin) {
-        for (int column = 0; column < grid->width; ++column) {
-            if (eye.y < seedMargin && SegmentSlopes(view, {column, 0.0}, {column + 1.0, 0.0}, slopes)) {
-                Reach(column, 0, {std::max(slopes.low, whole.low), std::min(slopes.high, whole.high)}, throughWalls);
-            }
-            if (eye.y > height - seedMargin && SegmentSlopes(view, {column, height}, {column + 1.0, height}, slopes)) {
-                Reach(column, grid->height - 1, {std::max(slopes.low, whole.low), std::min(slopes.high, whole.high)}, throughWalls);
-            }
+    const bool lowY = eye.y < seedMargin, highY = eye.y > height - seedMargin;
+    const bool lowX = eye.x < seedMargin, highX = eye.x > width - seedMargin;
+    for (int column = 0; (lowY || highY) && column < grid->width; ++column) {
+        if (lowY) {
+            enter(column, 0, {column, 0.0}, {column + 1.0, 0.0});
+        }
+        if (highY) {
+            enter(column, grid->height - 1, {column, height}, {column + 1.0, height});
         }
     }
-    if (eye.x < seedMargin || eye.x > width - seedMargin) {
-        for (int row = 0; row < grid->height; ++row) {
-            if (eye.x < seedMargin && SegmentSlopes(view, {0.0, row}, {0.0, row + 1.0}, slopes)) {
-                Reach(0, row, {std::max(slopes.low, whole.low), std::min(slopes.high, whole.high)}, throughWalls);
-            }
-            if (eye.x > width - seedMargin && SegmentSlopes(view, {width, row}, {width, row + 1.0}, slopes)) {
-                Reach(grid->width - 1, row, {std::max(slopes.low, whole.low), std::min(slopes.high, whole.high)}, throughWalls);
-            }
+    for (int row = 0; (lowX || highX) && row < grid->height; ++row) {
+        if (lowX) {
+            enter(0, row, {0.0, row}, {0.0, row + 1.0});
+        }
+        if (highX) {
+            enter(grid->width - 1, row, {width, row}, {width, row + 1.0});
         }
     }
 }
