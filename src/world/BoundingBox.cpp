@@ -3,6 +3,7 @@
 #include "assets/GameRules.h"
 #include "scene/Transformable.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/vec3.hpp>
 
 #include <algorithm>
@@ -11,12 +12,11 @@
 namespace {
 
 // Makes the box's three nodes: the two corners at `low` and `high` under an identity root.
-void HangCorners(BoundingBox& box, const glm::vec3& low, const glm::vec3& high, const ArenaRef& arena)
+void HangCorners(BoundingBox& box, const glm::vec3& low, const glm::vec3& high)
 {
-    const ArenaAllocator<Transformable> nodes(arena);
-    box.root = MakeTransformable(nodes);
-    box.minCorner = MakeTransformable(nodes, low);
-    box.maxCorner = MakeTransformable(nodes, high);
+    box.root = std::make_shared<Transformable>();
+    box.minCorner = std::make_shared<Transformable>(low);
+    box.maxCorner = std::make_shared<Transformable>(high);
     box.minCorner->SetParent(box.root);
     box.maxCorner->SetParent(box.root);
 }
@@ -38,12 +38,21 @@ BoundingBox::BoundingBox(const std::vector<glm::vec4>& points)
     for (const glm::vec4& point : points) {
         WidenExtent(low, high, point);
     }
-    HangCorners(*this, low, high, {});
+    HangCorners(*this, low, high);
 }
 
-BoundingBox::BoundingBox(const glm::vec3& low, const glm::vec3& high, const ArenaRef& arena)
+BoundingBox::BoundingBox(const glm::vec3& low, const glm::vec3& high)
 {
-    HangCorners(*this, low, high, arena);
+    HangCorners(*this, low, high);
+}
+
+// Mirrors the nodes: the root's world is the owner's times its identity local transform, a corner's local
+// transform is a translation of identity, and its world is the root's times that.
+glm::vec3 BoxCornerInWorld(const glm::mat4& ownerWorld, const glm::vec3& local)
+{
+    const glm::mat4 rootWorld = ownerWorld * glm::mat4(1.0f);
+    const glm::mat4 cornerLocal = glm::translate(glm::mat4(1.0f), local);
+    return glm::vec3((rootWorld * cornerLocal)[3]);
 }
 
 bool BoxesOverlap(const BoundingBox& first, const BoundingBox& second)

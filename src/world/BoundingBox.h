@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/Arena.h"
-
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -20,10 +19,14 @@ struct BoundingBox {
     // Builds the box around the x, y and z of `points` (w is ignored). With no points the corners sit at
     // +/- infinity and the box overlaps nothing.
     explicit BoundingBox(const std::vector<glm::vec4>& points);
-    // Builds the box with its corners at `low` and `high`, as the points whose extent they are would; its
-    // nodes are made in `arena` (on the heap for an allocator without one).
-    BoundingBox(const glm::vec3& low, const glm::vec3& high, const ArenaRef& arena = {});
+    // Builds the box with its corners at `low` and `high`, as the points whose extent they are would.
+    BoundingBox(const glm::vec3& low, const glm::vec3& high);
 };
+
+// The world position a corner node at `local` takes in a box whose root hangs under a node with
+// `ownerWorld`: the same products the nodes compute, so the result equals theirs bit for bit (including
+// what infinite or NaN entries make of them).
+glm::vec3 BoxCornerInWorld(const glm::mat4& ownerWorld, const glm::vec3& local);
 
 // Widens the extent [low, high] to take in the x, y and z of `point`, as building a box does point by point.
 void WidenExtent(glm::vec3& low, glm::vec3& high, const glm::vec4& point);

@@ -1,6 +1,7 @@
 #include "world/GameObject.h"
 
 #include "core/Fatal.h"
+#include "assets/GameRules.h"
 #include "assets/Model.h"
 #include "scene/Transformable.h"
 #include "world/BoundingBox.h"
@@ -42,7 +43,7 @@ GameObject::GameObject(Model* model, Map* map, const ArenaRef& arena)
 {
     if (model != nullptr) {
         std::array<glm::vec4, 2> corners;
-        PlaceBoundingBox(ModelCorners(*model, corners), arena);
+        PlaceBoundingBox(ModelCorners(*model, corners), true);
     }
 }
 
@@ -81,12 +82,12 @@ PieceKind GameObject::Kind() const
 
 void GameObject::UpdateBoundingBox(const std::vector<glm::vec4>& points)
 {
-    PlaceBoundingBox(points, {});
+    PlaceBoundingBox(points, false);
 }
 
 // The box of the points carried through the world transform, without keeping the carried points: a level
 // builds one box per object.
-void GameObject::PlaceBoundingBox(std::span<const glm::vec4> points, const ArenaRef& arena)
+void GameObject::PlaceBoundingBox(std::span<const glm::vec4> points, bool waitForNodes)
 {
     const glm::mat4 world = transform->worldTransform;
     glm::vec3 low(std::numeric_limits<float>::infinity());
@@ -98,14 +99,47 @@ void GameObject::PlaceBoundingBox(std::span<const glm::vec4> points, const Arena
     if (boundingBox != nullptr && boundingBox->root->IsChildOf(transform)) {
         boundingBox->root->ClearParent();
     }
-    boundingBox = std::allocate_shared<BoundingBox>(ArenaAllocator<BoundingBox>(arena), low, high, arena);
+    boxWaiting = waitForNodes;
+    if (waitForNodes) {
+        boundingBox.reset();
+        waitingMin = low;
+        waitingMax = high;
+        return;
+    }
+    boundingBox = std::make_shared<BoundingBox>(low, high);
     boundingBox->root->SetParent(transform);
+}
+
+const std::shared_ptr<BoundingBox>& GameObject::GetBoundingBox() const
+{
+    if (boxWaiting) {
+        boxWaiting = false;
+        boundingBox = std::make_shared<BoundingBox>(waitingMin, waitingMax);
+        boundingBox->root->SetParent(transform);
+    }
+    return boundingBox;
+}
+
+bool GameObject::BoxCorners(glm::vec3& minCorner, glm::vec3& maxCorner) const
+{
+    if (boxWaiting) {
+        minCorner = BoxCornerInWorld(transform->worldTransform, waitingMin);
+        maxCorner = BoxCornerInWorld(transform->worldTransform, waitingMax);
+        return true;
+    }
+    if (boundingBox == nullptr) {
+        return false;
+    }
+    minCorner = boundingBox->minCorner->WorldPosition();
+    maxCorner = boundingBox->maxCorner->WorldPosition();
+    return true;
 }
 
 bool GameObject::Intersects(const GameObject& other) const
 {
-    if (boundingBox == nullptr || other.boundingBox == nullptr) {
+    glm::vec3 low, high, otherLow, otherHigh;
+    if (!BoxCorners(low, high) || !other.BoxCorners(otherLow, otherHigh)) {
         return false;
     }
-    return BoxesOverlap(*boundingBox, *other.boundingBox);
+    return GameRules::CornersOverlap(low, high, otherLow, otherHigh);
 }

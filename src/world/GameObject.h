@@ -25,7 +25,6 @@ class GameObject : public Updatable {
 public:
     glm::vec3 color;                            // sent as "inColor" only when textureIndex is -1
     std::shared_ptr<Transformable> transform;   // the object's own node
-    std::shared_ptr<BoundingBox> boundingBox;   // empty until UpdateBoundingBox first runs
     Model* model;                               // not owned; the model registry outlives every object
     int textureIndex;                           // "texID": -1 flat colour, 0 wall texture, 1 floor texture
     Map* map;                                   // not owned; set only for objects that look at others
@@ -33,8 +32,9 @@ public:
     // A green, untextured object with a fresh node, no model and no box.
     GameObject();
     // An object drawn with `model`, magenta until coloured, boxed around the model's vertices in model space.
-    // Its node and box are made in `arena` (on the heap for an allocator without one), which a level's
-    // objects share.
+    // Its node is made in `arena` (on the heap for an allocator without one), which a level's objects share.
+    // The box's nodes are made only when first asked for (GetBoundingBox): a level holds many thousands of
+    // pieces whose boxes are only ever read.
     GameObject(Model* model, Map* map, const ArenaRef& arena = {});
     // Releases the box, then the node.
     ~GameObject() override;
@@ -54,10 +54,23 @@ public:
 
     // Replaces the box with one around `points` taken through the node's current world transform.
     void UpdateBoundingBox(const std::vector<glm::vec4>& points);
+    // The collision box (empty until one is made), its nodes made now if they were waiting: from then on
+    // they hang under the node like any box's.
+    const std::shared_ptr<BoundingBox>& GetBoundingBox() const;
+    // The world positions of the box's min and max corners, bit for bit what its corner nodes hold or would
+    // hold if made; false if the object has no box.
+    bool BoxCorners(glm::vec3& minCorner, glm::vec3& maxCorner) const;
     // Whether the two objects' boxes overlap on every axis, ends inclusive; false if either has no box.
     bool Intersects(const GameObject& other) const;
 
 private:
-    // UpdateBoundingBox over any run of points, with the box made in `arena`.
-    void PlaceBoundingBox(std::span<const glm::vec4> points, const ArenaRef& arena);
+    // UpdateBoundingBox over any run of points; with `waitForNodes` the box keeps only its two corners'
+    // local positions until its nodes are asked for.
+    void PlaceBoundingBox(std::span<const glm::vec4> points, bool waitForNodes);
+
+    mutable std::shared_ptr<BoundingBox> boundingBox;
+    // A box whose nodes are not made yet: its corners' local positions (the root is at identity).
+    glm::vec3 waitingMin{0.0f};
+    glm::vec3 waitingMax{0.0f};
+    mutable bool boxWaiting = false;
 };

@@ -170,7 +170,7 @@ void Player::PickUpKey()
 void Player::RebuildBoundingBox()
 {
     UpdateBoundingBox(boxCorners);
-    boundingBox->root->ClearParent();
+    GetBoundingBox()->root->ClearParent();
 }
 
 void Player::HoldKey()

@@ -17,11 +17,10 @@ struct Footprint {
 
 bool FootprintOf(const GameObject& object, Footprint& out)
 {
-    if (object.boundingBox == nullptr) {
+    glm::vec3 low, high;
+    if (!object.BoxCorners(low, high)) {
         return false;
     }
-    const glm::vec3 low = object.boundingBox->minCorner->WorldPosition();
-    const glm::vec3 high = object.boundingBox->maxCorner->WorldPosition();
     if (!(low.x <= high.x && low.y <= high.y && low.z <= high.z)) {
         return false;
     }
@@ -102,11 +101,10 @@ bool SolidGrid::CellRange(float low, float high, int origin, int cells, int& fir
 
 bool SolidGrid::AnyOverlap(const GameObject& mover) const
 {
-    if (mover.boundingBox == nullptr) {
+    glm::vec3 low, high;
+    if (!mover.BoxCorners(low, high)) {
         return false;
     }
-    const glm::vec3 low = mover.boundingBox->minCorner->WorldPosition();
-    const glm::vec3 high = mover.boundingBox->maxCorner->WorldPosition();
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     if (CellRange(low.x, high.x, originX, width, x0, x1) && CellRange(low.y, high.y, originY, height, y0, y1)) {
         for (int y = y0; y <= y1; ++y) {

@@ -277,8 +277,8 @@ HeldKeys Autoplayer::Open()
 
 glm::vec2 Autoplayer::GrabPoint(const Key& key) const
 {
-    const glm::vec3 low = key.boundingBox->minCorner->WorldPosition();
-    const glm::vec3 high = key.boundingBox->maxCorner->WorldPosition();
+    glm::vec3 low, high;
+    key.BoxCorners(low, high);
     const glm::vec3 lying = key.transform->WorldPosition();
     const glm::vec2 centre(std::floor(lying.x) + 0.5f, std::floor(lying.y) + 0.5f);  // of the key's cell
     glm::vec2 point;
@@ -301,16 +301,15 @@ std::string Autoplayer::Blocker(const HeldKeys& keys) const
     glm::vec2 push = pose.heading * static_cast<float>(keys.forward - keys.back) +
                      right * static_cast<float>(keys.right - keys.left);
     if (glm::length(push) > 0.0f) push = glm::normalize(push) * 0.1f;
-    const BoundingBox& box = *session.GetMap().player->boundingBox;
+    glm::vec3 low, high;
+    session.GetMap().player->BoxCorners(low, high);
     const glm::vec3 shift(push, 0.0f);
-    const glm::vec3 low = box.minCorner->WorldPosition() + shift;
-    const glm::vec3 high = box.maxCorner->WorldPosition() + shift;
+    low += shift;
+    high += shift;
     for (const GameObject* object : session.GetMap().objects) {
-        if (!object->IsSolid() || object->boundingBox == nullptr) continue;
-        const BoundingBox& other = *object->boundingBox;
-        if (!GameRules::CornersOverlap(low, high, other.minCorner->WorldPosition(), other.maxCorner->WorldPosition())) {
-            continue;
-        }
+        glm::vec3 otherLow, otherHigh;
+        if (!object->IsSolid() || !object->BoxCorners(otherLow, otherHigh)) continue;
+        if (!GameRules::CornersOverlap(low, high, otherLow, otherHigh)) continue;
         const std::string where = CellOf(glm::vec2(object->transform->WorldPosition()));
         if (const auto* door = dynamic_cast<const Door*>(object)) {
             return std::string("door ") + door->letter + " at " + where + (door->opening ? " (opening)" : " (closed)");

@@ -22,7 +22,7 @@ TEST_P(ClosedDoor, StopsThePlayer)
 {
     GameHarness game(CorridorMap("S00A00G"));
     const Door& door = *game.map().doors[0];
-    const float doorFace = door.boundingBox->minCorner->WorldPosition().x;
+    const float doorFace = door.GetBoundingBox()->minCorner->WorldPosition().x;
     if (GetParam() == Stance::Crouching) game.KeyDown(InputEvent::Key::LeftCtrl);
     game.platform.Hold(GameKey::W);
     float furthest = 0.0f;
@@ -74,7 +74,7 @@ TEST_P(TurnedApproach, CarriedKeyOpensItsDoorTwentyDegreesOff)
 {
     GameHarness game(CorridorMap("Sa00A00G"));
     Door& door = *game.map().doors[0];
-    const float doorFace = door.boundingBox->minCorner->WorldPosition().x;
+    const float doorFace = door.GetBoundingBox()->minCorner->WorldPosition().x;
     game.platform.Hold(GameKey::W);
     ASSERT_TRUE(game.FramesUntil([&] { return game.Eye().x > doorFace - 0.6f; }, 400));
     game.platform.ReleaseAll();

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,31 +27,31 @@ protected:
     static void PlaceCorners(GameObject& object, const glm::vec3& low, const glm::vec3& high)
     {
         object.transform->SetPosition(glm::vec3(0.0f));
-        object.boundingBox->minCorner->SetPosition(low);
-        object.boundingBox->maxCorner->SetPosition(high);
+        object.GetBoundingBox()->minCorner->SetPosition(low);
+        object.GetBoundingBox()->maxCorner->SetPosition(high);
     }
 };
 
 TEST_F(BoxPair, BoxIsBuiltAroundTheModelAtIdentityAndFollowsTheNode)
 {
-    EXPECT_EQ(first.boundingBox->minCorner->WorldPosition(), glm::vec3(-0.5f));
-    EXPECT_EQ(first.boundingBox->maxCorner->WorldPosition(), glm::vec3(0.5f));
-    EXPECT_TRUE(first.boundingBox->root->IsChildOf(first.transform));
+    EXPECT_EQ(first.GetBoundingBox()->minCorner->WorldPosition(), glm::vec3(-0.5f));
+    EXPECT_EQ(first.GetBoundingBox()->maxCorner->WorldPosition(), glm::vec3(0.5f));
+    EXPECT_TRUE(first.GetBoundingBox()->root->IsChildOf(first.transform));
 
     first.transform->Translate(glm::vec3(4.0f, 2.0f, 1.0f));
     first.transform->Scale(0.5f);
-    EXPECT_EQ(first.boundingBox->minCorner->WorldPosition(), glm::vec3(3.75f, 1.75f, 0.75f));
-    EXPECT_EQ(first.boundingBox->maxCorner->WorldPosition(), glm::vec3(4.25f, 2.25f, 1.25f));
+    EXPECT_EQ(first.GetBoundingBox()->minCorner->WorldPosition(), glm::vec3(3.75f, 1.75f, 0.75f));
+    EXPECT_EQ(first.GetBoundingBox()->maxCorner->WorldPosition(), glm::vec3(4.25f, 2.25f, 1.25f));
 }
 
 TEST_F(BoxPair, RebuildingUsesTheNodesPlacementAndDropsTheOldBox)
 {
     first.transform->Translate(glm::vec3(10.0f, 0.0f, 0.0f));
-    const std::shared_ptr<BoundingBox> old = first.boundingBox;
+    const std::shared_ptr<BoundingBox> old = first.GetBoundingBox();
     first.UpdateBoundingBox({{1, 2, 3, 1}, {-1, 5, 0, 1}, {0, 0, 7, 1}});
 
-    EXPECT_EQ(first.boundingBox->minCorner->LocalPosition(), glm::vec3(9.0f, 0.0f, 0.0f));
-    EXPECT_EQ(first.boundingBox->maxCorner->LocalPosition(), glm::vec3(11.0f, 5.0f, 7.0f));
+    EXPECT_EQ(first.GetBoundingBox()->minCorner->LocalPosition(), glm::vec3(9.0f, 0.0f, 0.0f));
+    EXPECT_EQ(first.GetBoundingBox()->maxCorner->LocalPosition(), glm::vec3(11.0f, 5.0f, 7.0f));
     EXPECT_EQ(first.transform->children.size(), 1u);
     EXPECT_FALSE(first.transform->HasChild(old->root));
 }
@@ -120,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BoxPair, HalfTurnAboutZInvertsXAndY)
 {
     first.transform->Rotate(3.14159265f, glm::vec3(0.0f, 0.0f, 1.0f));
-    const glm::vec3 low = first.boundingBox->minCorner->WorldPosition();
-    const glm::vec3 high = first.boundingBox->maxCorner->WorldPosition();
+    const glm::vec3 low = first.GetBoundingBox()->minCorner->WorldPosition();
+    const glm::vec3 high = first.GetBoundingBox()->maxCorner->WorldPosition();
     EXPECT_GT(low.x, high.x);
     EXPECT_GT(low.y, high.y);
     EXPECT_LT(low.z, high.z);
@@ -143,9 +144,83 @@ TEST_F(BoxPair, ObjectsWithoutABoxOrWithAnEmptyModelTouchNothing)
 
     Model empty;
     GameObject hollow(&empty, nullptr);
-    ASSERT_NE(hollow.boundingBox, nullptr);
+    ASSERT_NE(hollow.GetBoundingBox(), nullptr);
     EXPECT_FALSE(hollow.Intersects(first));
     EXPECT_FALSE(first.Intersects(hollow));
+}
+
+// Bitwise, so NaN corners compare too.
+bool SameBits(const glm::vec3& a, const glm::vec3& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// An object's box nodes are made only when asked for; until then its corners are worked out from the
+// object's node. Whatever was done to the node, the two must agree to the bit with boxes whose nodes were
+// made before the edits and after them.
+TEST(BoundingBox, CornersBeforeTheNodesAreMadeEqualTheNodes)
+{
+    struct Case {
+        const char* name;
+        bool emptyModel;
+        void (*edit)(Transformable& node, const std::shared_ptr<Transformable>& parent);
+    };
+    const Case cases[] = {
+        {"untouched", false, [](Transformable&, const std::shared_ptr<Transformable>&) {}},
+        {"wall block", false,
+         [](Transformable& node, const std::shared_ptr<Transformable>&) {
+             node.Scale(glm::vec3(1.0f, 1.0f, 1.3f));
+             node.Translate(glm::vec3(255.5f, 131.5f, 0.5f));
+         }},
+        {"turned and scaled", false,
+         [](Transformable& node, const std::shared_ptr<Transformable>&) {
+             node.Translate(glm::vec3(3.5f, 7.5f, 0.5f));
+             node.Rotate(0.1f, glm::vec3(0.0f, 0.0f, 1.0f));
+             node.Rotate(1.3f, glm::vec3(1.0f, 0.2f, 0.0f));
+             node.Scale(0.0045f);
+         }},
+        {"under a moving parent", false,
+         [](Transformable& node, const std::shared_ptr<Transformable>& parent) {
+             node.Scale(0.3f);
+             node.SetParent(parent);
+             parent->Translate(glm::vec3(12.25f, -3.0f, 0.7f));
+             parent->Rotate(2.0f, glm::vec3(0.0f, 0.0f, 1.0f));
+         }},
+        {"scaled to nothing", false, [](Transformable& node, const std::shared_ptr<Transformable>&) { node.Scale(0.0f); }},
+        {"overflowing", false,
+         [](Transformable& node, const std::shared_ptr<Transformable>&) {
+             node.Translate(glm::vec3(1e30f, 0.0f, -1e30f));
+             node.Scale(1e30f);
+         }},
+        {"empty model", true,
+         [](Transformable& node, const std::shared_ptr<Transformable>&) { node.Translate(glm::vec3(1.0f, 2.0f, 3.0f)); }},
+    };
+    for (const Case& c : cases) {
+        Model model = c.emptyModel ? Model{} : WorldTestModels::Cube(0.8f);
+        GameObject waiting(&model, nullptr);
+        GameObject madeFirst(&model, nullptr);
+        ASSERT_NE(madeFirst.GetBoundingBox(), nullptr) << c.name;
+        GameObject madeAfter(&model, nullptr);
+        const auto waitingParent = std::make_shared<Transformable>();
+        const auto firstParent = std::make_shared<Transformable>();
+        const auto afterParent = std::make_shared<Transformable>();
+        c.edit(*waiting.transform, waitingParent);
+        c.edit(*madeFirst.transform, firstParent);
+        c.edit(*madeAfter.transform, afterParent);
+
+        glm::vec3 low, high;
+        ASSERT_TRUE(waiting.BoxCorners(low, high)) << c.name;
+        for (const GameObject* made : {&madeFirst, &madeAfter}) {
+            const BoundingBox& box = *made->GetBoundingBox();
+            EXPECT_TRUE(SameBits(low, box.minCorner->WorldPosition())) << c.name;
+            EXPECT_TRUE(SameBits(high, box.maxCorner->WorldPosition())) << c.name;
+            EXPECT_TRUE(box.root->IsChildOf(made->transform)) << c.name;
+            glm::vec3 madeLow, madeHigh;
+            ASSERT_TRUE(made->BoxCorners(madeLow, madeHigh)) << c.name;
+            EXPECT_TRUE(SameBits(madeLow, low) && SameBits(madeHigh, high)) << c.name;
+        }
+        EXPECT_EQ(waiting.Intersects(madeAfter), madeFirst.Intersects(madeAfter)) << c.name;
+    }
 }
 
 TEST(BoundingBox, ModelCountBeyondItsDataIsNotRead)
@@ -153,8 +228,8 @@ TEST(BoundingBox, ModelCountBeyondItsDataIsNotRead)
     Model model = WorldTestModels::Cube(2.0f);
     model.vertexCount = 1000;  // claims far more vertices than the data holds
     GameObject object(&model, nullptr);
-    EXPECT_EQ(object.boundingBox->minCorner->WorldPosition(), glm::vec3(-1.0f));
-    EXPECT_EQ(object.boundingBox->maxCorner->WorldPosition(), glm::vec3(1.0f));
+    EXPECT_EQ(object.GetBoundingBox()->minCorner->WorldPosition(), glm::vec3(-1.0f));
+    EXPECT_EQ(object.GetBoundingBox()->maxCorner->WorldPosition(), glm::vec3(1.0f));
 }
 
 } // namespace

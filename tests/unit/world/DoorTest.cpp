@@ -35,8 +35,8 @@ TEST_F(Pieces, OpeningDoorShrinksAndTurnsFor51UpdatesThenKeepsMovingAway)
     ExpectMatrixNear(door->transform->localTransform, expected, 1e-5f);
     EXPECT_EQ(door->transform->WorldPosition(), glm::vec3(3.5f, 2.5f, 0.5f));
     // The box shrinks with the door: its diagonal is the cube's times the remaining size.
-    const float diagonal = glm::length(door->boundingBox->maxCorner->WorldPosition() -
-                                       door->boundingBox->minCorner->WorldPosition());
+    const float diagonal = glm::length(door->GetBoundingBox()->maxCorner->WorldPosition() -
+                                       door->GetBoundingBox()->minCorner->WorldPosition());
     EXPECT_NEAR(diagonal, std::sqrt(3.0f) * door->openProgress, 1e-5f);
 
     UpdateAndDraw(*door, renderer);

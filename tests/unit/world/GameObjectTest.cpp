@@ -26,7 +26,7 @@ TEST(GameObject, DefaultObjectIsGreenUntexturedAndUnboxed)
     EXPECT_EQ(object.textureIndex, -1);
     EXPECT_EQ(object.model, nullptr);
     EXPECT_EQ(object.map, nullptr);
-    EXPECT_EQ(object.boundingBox, nullptr);
+    EXPECT_EQ(object.GetBoundingBox(), nullptr);
     ASSERT_NE(object.transform, nullptr);
     EXPECT_EQ(object.transform->worldTransform, glm::mat4(1.0f));
     EXPECT_FALSE(object.IsSolid());
@@ -43,7 +43,7 @@ TEST(GameObject, ModelObjectIsMagentaWithItsOwnNodeAndTheModelsBox)
     EXPECT_EQ(first.model, &cube);
     EXPECT_EQ(first.map, &level);
     EXPECT_NE(first.transform, second.transform);
-    EXPECT_EQ(first.boundingBox->maxCorner->WorldPosition(), glm::vec3(1.5f));
+    EXPECT_EQ(first.GetBoundingBox()->maxCorner->WorldPosition(), glm::vec3(1.5f));
 }
 
 TEST(GameObject, UpdateWithoutAModelEndsTheProcess)
@@ -52,7 +52,7 @@ TEST(GameObject, UpdateWithoutAModelEndsTheProcess)
     EXPECT_FATAL(unmade.Update(), "GameObject must be given a valid model before calling Update()\n");
     // Handed a null model, an object gets no box instead of reading through the null.
     GameObject modelless(nullptr, nullptr);
-    EXPECT_EQ(modelless.boundingBox, nullptr);
+    EXPECT_EQ(modelless.GetBoundingBox(), nullptr);
     EXPECT_FATAL(modelless.Update(), "GameObject must be given a valid model before calling Update()\n");
 }
 

@@ -29,8 +29,8 @@ void ExpectSameObject(const GameObject& made, const GameObject& expected, const 
     EXPECT_EQ(KindOf(&made), KindOf(&expected)) << where;
     EXPECT_EQ(made.model, expected.model) << where;
     EXPECT_EQ(made.transform->worldTransform, expected.transform->worldTransform) << where;
-    EXPECT_EQ(made.boundingBox->minCorner->worldTransform, expected.boundingBox->minCorner->worldTransform) << where;
-    EXPECT_EQ(made.boundingBox->maxCorner->worldTransform, expected.boundingBox->maxCorner->worldTransform) << where;
+    EXPECT_EQ(made.GetBoundingBox()->minCorner->worldTransform, expected.GetBoundingBox()->minCorner->worldTransform) << where;
+    EXPECT_EQ(made.GetBoundingBox()->maxCorner->worldTransform, expected.GetBoundingBox()->maxCorner->worldTransform) << where;
     EXPECT_EQ(made.color, expected.color) << where;
     EXPECT_EQ(made.textureIndex, expected.textureIndex) << where;
     EXPECT_EQ(made.IsSolid(), expected.IsSolid()) << where;

@@ -13,7 +13,7 @@ TEST_F(MapFile, ALevelNodeHungOutsideTheLevelOutlivesTheLevel)
     ASSERT_EQ(level->keys.size(), 1u);
     const auto holder = std::make_shared<Transformable>(glm::vec3(0, 0, 2));
     std::shared_ptr<Transformable> keyNode = level->keys[0]->transform;
-    std::weak_ptr<Transformable> keyBox = level->keys[0]->boundingBox->root;
+    std::weak_ptr<Transformable> keyBox = level->keys[0]->GetBoundingBox()->root;
     keyNode->SetPosition(glm::vec3(1, 0, 0));
     keyNode->SetParent(holder);
     keyNode.reset();

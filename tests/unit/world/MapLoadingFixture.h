@@ -121,8 +121,8 @@ inline void ExpectObjects(const Map& map, const Model* models, const std::vector
         EXPECT_EQ(KindOf(&object), e.kind) << where;
         EXPECT_EQ(object.model, &models[e.model]) << where;
         ExpectNear(object.transform->WorldPosition(), e.centre, where);
-        EXPECT_NEAR(object.boundingBox->minCorner->WorldPosition().z, e.boxLow, 1e-5f) << where;
-        EXPECT_NEAR(object.boundingBox->maxCorner->WorldPosition().z, e.boxHigh, 1e-5f) << where;
+        EXPECT_NEAR(object.GetBoundingBox()->minCorner->WorldPosition().z, e.boxLow, 1e-5f) << where;
+        EXPECT_NEAR(object.GetBoundingBox()->maxCorner->WorldPosition().z, e.boxHigh, 1e-5f) << where;
         EXPECT_EQ(object.textureIndex, e.textureIndex) << where;
         EXPECT_EQ(object.IsSolid(), e.kind == "Wall" || e.kind == "Door") << where;
     }

@@ -24,7 +24,7 @@ void PlaceProbe(GameObject& probe, const glm::vec3& where, float heading, float 
         corners.emplace_back(i & 1 ? half : -half, i & 2 ? half : -half, i & 4 ? 0.25f : -0.25f, 1.0f);
     }
     probe.UpdateBoundingBox(corners);
-    probe.boundingBox->root->ClearParent();
+    probe.GetBoundingBox()->root->ClearParent();
 }
 
 // Generated mazes loaded as map files, with the fixture's small models.
