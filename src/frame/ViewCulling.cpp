@@ -63,70 +63,65 @@ void CellSpan(float low, float high, int& first, int& last)
 ViewCulling::ViewCulling(const Map& map) : map(map), grid(CellGridOfMap(map.grid))
 {
     cellObjects = CellObjects(grid.width, grid.height, map.objects.size(), PlacePieces());
-    closed = PiecesCloseTheirCells();
 }
 
+// Draw-only pieces keep no place of their own beyond their cells: a level holds many thousands.
 std::vector<CellObjects::Entry> ViewCulling::PlacePieces()
 {
-    const size_t count = map.objects.size();
-    places.resize(count);
-    fixed.resize(count);
-    drawOnly.resize(count);
-    flatBefore.resize(count + 1);
+    objectCount = map.objects.size();
+    drawOnly.resize(objectCount);
+    flatBefore.resize(objectCount + 1);
     std::vector<CellObjects::Entry> entries;
+    entries.reserve(objectCount);
+    closed = true;
     std::uint32_t lastFlat = none;
-    for (size_t index = 0; index < count; ++index) {
+    for (size_t index = 0; index < objectCount; ++index) {
         const GameObject& object = *map.objects[index];
         flatBefore[index] = lastFlat;
-        fixed[index] = NeverMoves(object) ? 1 : 0;
-        if (fixed[index] && object.model != nullptr) {
-            places[index] = PlaceOf(object);
+        Place place;
+        place.fixed = NeverMoves(object);
+        if (place.fixed && object.model != nullptr) {
+            place = PlaceOf(object);
+            place.fixed = true;
         }
+        closed = closed && ClosesItsCell(object, place);
         // Without a model the update ends the process, which must happen in its turn.
         const PieceKind kind = object.Kind();
         const bool onlyDraws = (kind == PieceKind::Wall || kind == PieceKind::Tile || kind == PieceKind::Spawn) &&
                                object.model != nullptr && object.IsDrawn();
-        if (!onlyDraws || places[index].free) {
+        if (!onlyDraws || place.free) {
             always.push_back(static_cast<std::uint32_t>(index));
+            alwaysPlaces.push_back(place);
             continue;
         }
         drawOnly[index] = 1;
         ++drawOnlyCount;
-        const Place& place = places[index];
         entries.push_back({static_cast<std::uint32_t>(index), place.firstColumn, place.firstRow, place.lastColumn,
                            place.lastRow});
         if (object.textureIndex == -1) {
             lastFlat = static_cast<std::uint32_t>(index);
         }
     }
-    flatBefore[count] = lastFlat;
+    flatBefore[objectCount] = lastFlat;
     return entries;
 }
 
 // Sight stops at wall cells, never looks under a floor tile and never over a wall below the ceiling: a
 // block or tile that leaves part of its cell open there (a narrower cube model) would let through what
 // sight rules out. Pieces larger than their cell are fine: they are placed by the cells they reach.
-bool ViewCulling::PiecesCloseTheirCells()
+bool ViewCulling::ClosesItsCell(const GameObject& object, const Place& place) const
 {
-    for (size_t index = 0; index < map.objects.size(); ++index) {
-        const GameObject* object = map.objects[index];
-        const PieceKind kind = object->Kind();
-        if ((kind != PieceKind::Wall && kind != PieceKind::Tile) || object->model == nullptr) {
-            continue;
-        }
-        const bool solid = kind == PieceKind::Wall;
-        const glm::vec3 centre = object->transform->WorldPosition();
-        const float column = std::floor(centre.x);
-        const float row = std::floor(centre.y);
-        const Place& place = places[index];
-        const bool holds = solid ? Covers(place.low, place.high, column, row, wallBottom) &&
-                                       Covers(place.low, place.high, column, row, wallTop)
-                                 : Covers(place.low, place.high, column, row, centre.z < 0.0f ? wallBottom : wallTop);
-        if (!holds) {
-            return false;
-        }
+    const PieceKind kind = object.Kind();
+    if ((kind != PieceKind::Wall && kind != PieceKind::Tile) || object.model == nullptr) {
+        return true;
     }
-    return true;
+    const bool solid = kind == PieceKind::Wall;
+    const glm::vec3 centre = object.transform->WorldPosition();
+    const float column = std::floor(centre.x);
+    const float row = std::floor(centre.y);
+    return solid ? Covers(place.low, place.high, column, row, wallBottom) &&
+                       Covers(place.low, place.high, column, row, wallTop)
+                 : Covers(place.low, place.high, column, row, centre.z < 0.0f ? wallBottom : wallTop);
 }
 
 void ViewCulling::BeginFrame(const glm::vec3& eye, const glm::vec3& target, const glm::mat4& view,
@@ -154,7 +149,7 @@ void ViewCulling::BeginFrame(const glm::vec3& eye, const glm::vec3& target, cons
 
 bool ViewCulling::MayShow(size_t index, const GameObject& object)
 {
-    if (seesEverything || object.model == nullptr || index >= places.size()) {
+    if (seesEverything || object.model == nullptr || index >= objectCount) {
         return true;  // a piece without a model must still reach its draw and end the process there
     }
     if (map.player != nullptr && map.player->carriedKey == static_cast<const void*>(&object)) {
@@ -163,9 +158,12 @@ bool ViewCulling::MayShow(size_t index, const GameObject& object)
     if (drawOnly[index]) {
         return cellObjects.Found(index);  // found in a seen cell it stands in
     }
-    Place& place = places[index];
-    if (!place.known || !fixed[index]) {
+    const auto slot = std::lower_bound(always.begin(), always.end(), static_cast<std::uint32_t>(index));
+    Place& place = alwaysPlaces[static_cast<size_t>(slot - always.begin())];  // every other object is listed
+    if (!place.known || !place.fixed) {
+        const bool fixed = place.fixed;
         place = PlaceOf(object);
+        place.fixed = fixed;
     }
     if (place.free) {
         return InFrustum(place.low, place.high);

@@ -58,16 +58,17 @@ private:
     // Where an object is as far as sight is concerned: a range of cells, or free of the grid.
     struct Place {
         bool known = false;
+        bool fixed = false;  // a wall, tile, spawn or goal, which never move: worked out once
         bool free = false;
         int firstColumn = 0, firstRow = 0, lastColumn = 0, lastRow = 0;
         glm::vec3 low{0.0f}, high{0.0f};  // world box, for free objects
     };
-    // Works out the places of the pieces that never move, which of them are draw-only, and the
-    // colour each textured object would see after the draw-only ones.
+    // Works out the places of the pieces that never move, which of them are draw-only, the colour each
+    // textured object would see after the draw-only ones, and whether the pieces close their cells.
     std::vector<CellObjects::Entry> PlacePieces();
-    // Whether every wall block fills its cell from floor to wall top, and every floor and ceiling tile
-    // closes its cell where it meets the walls: what sight takes for granted.
-    bool PiecesCloseTheirCells();
+    // Whether a wall block fills its cell from floor to wall top, or a floor or ceiling tile closes its
+    // cell where it meets the walls, as sight takes for granted; true for any other object.
+    bool ClosesItsCell(const GameObject& object, const Place& place) const;
     // The object's place from its model's box carried through its world transform.
     Place PlaceOf(const GameObject& object);
     // The model's box in its own space, worked out once per model.
@@ -79,14 +80,14 @@ private:
     CellGrid grid;
     CellVisibility visibility;
     bool seesEverything = true;
-    bool closed = false;  // PiecesCloseTheirCells, once for the level
+    bool closed = false;  // whether every piece closes its cell (ClosesItsCell), once for the level
     glm::mat4 viewProjection{1.0f};
-    std::vector<Place> places;      // per list index; kept for pieces that never move
-    std::vector<std::uint8_t> fixed; // per list index: a wall, tile, spawn or goal, which never move
+    size_t objectCount = 0;                 // the list's length when the culling was made
     std::vector<std::uint8_t> drawOnly;     // per list index
     size_t drawOnlyCount = 0;
     std::vector<std::uint32_t> flatBefore;  // per list index and one past the end: FlatDrawOnlyBefore
     std::vector<std::uint32_t> always;      // the list indices of objects that are not draw-only
+    std::vector<Place> alwaysPlaces;        // their places, in the same order
     CellObjects cellObjects;
     std::vector<std::uint32_t> found;       // this frame: the draw-only objects of the seen cells
     std::vector<std::uint32_t> visits;      // this frame: `always` and `found` merged

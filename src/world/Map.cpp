@@ -46,6 +46,7 @@ void Map::AddObject(GameObject* object)
 
 void Map::AddOwnedObjects(LevelObjects made)
 {
+    objects.reserve(objects.size() + made.Objects().size());
     for (GameObject* object : made.Objects()) {
         AddObject(object);
     }
