@@ -32,6 +32,26 @@ std::string ReadModelFile(const std::string& path)
 
 bool Model::Extent(glm::vec3& low, glm::vec3& high) const
 {
+    if (keptCount == vertexCount && keptData == vertexData.data() && keptSize == vertexData.size()) {
+        if (keptAny) {
+            low = keptLow;
+            high = keptHigh;
+        }
+        return keptAny;
+    }
+    return WorkOutExtent(low, high);
+}
+
+void Model::KeepExtent()
+{
+    keptAny = WorkOutExtent(keptLow, keptHigh);
+    keptData = vertexData.data();
+    keptSize = vertexData.size();
+    keptCount = vertexCount;
+}
+
+bool Model::WorkOutExtent(glm::vec3& low, glm::vec3& high) const
+{
     const size_t available = vertexData.size() / floatsPerVertex;
     const size_t count = std::min(available, static_cast<size_t>(std::max(vertexCount, 0)));
     if (count == 0) {
@@ -76,6 +96,7 @@ void Model::LoadTxt(const std::string& path)
     ConsoleWrite(Format("%d\n", result.floatCount));
     vertexData = std::move(result.vertexData);
     vertexCount = result.vertexCount;
+    KeepExtent();
 }
 
 void Model::LoadObj(const std::string& path)
@@ -86,4 +107,5 @@ void Model::LoadObj(const std::string& path)
     }
     vertexData = std::move(result.vertexData);
     vertexCount = result.vertexCount;
+    KeepExtent();
 }

@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ public:
     // The smallest and largest x, y and z over the vertices the model really holds (a count larger than its
     // data is not trusted); false, leaving both untouched, when it holds none.
     bool Extent(glm::vec3& low, glm::vec3& high) const;
+    // Works the extent out now and keeps it for Extent, which a level asks once per piece. Reading a file
+    // does this; replacing the data or the count drops what was kept, but vertices edited in place need
+    // another call.
+    void KeepExtent();
 
     // Reads the file chosen by its extension ("txt" or "obj"); every failure ends the process.
     Model& Load(const std::string& path);
@@ -22,4 +27,15 @@ public:
     void LoadTxt(const std::string& path);
     // Reads a Wavefront OBJ model file (positions, normals, position//normal faces); a failure ends the process.
     void LoadObj(const std::string& path);
+
+private:
+    // The extent worked out over all vertices; `keptData`, `keptSize` and `keptCount` say of which.
+    bool WorkOutExtent(glm::vec3& low, glm::vec3& high) const;
+
+    const float* keptData = nullptr;
+    std::size_t keptSize = 0;
+    int keptCount = -1;
+    bool keptAny = false;
+    glm::vec3 keptLow{0.0f};
+    glm::vec3 keptHigh{0.0f};
 };

@@ -107,3 +107,44 @@ TEST_F(ModelLoad, RefusedTxtPrintsOnlyItsMessage)
 }
 
 } // namespace
+
+namespace {
+
+// A read model keeps its extent for the many pieces that ask; whatever replaces its data or count must not
+// be answered from what was kept.
+TEST_F(ModelLoad, KeptExtentFollowsTheDataItBelongsTo)
+{
+    std::FILE* file = std::fopen("tri.obj", "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs(triangleObj.c_str(), file);
+    std::fclose(file);
+    Model model;
+    model.Load("tri.obj");
+    glm::vec3 low(9.0f), high(9.0f);
+    ASSERT_TRUE(model.Extent(low, high));
+    EXPECT_EQ(low, glm::vec3(0.0f));
+    EXPECT_EQ(high, glm::vec3(1.0f, 1.0f, 0.0f));
+
+    model.vertexCount = 1;  // fewer vertices counted: only the first
+    ASSERT_TRUE(model.Extent(low, high));
+    EXPECT_EQ(high, glm::vec3(0.0f));
+
+    model.vertexCount = 3;
+    model.vertexData = std::vector<float>(24, -2.0f);  // new data of the same size
+    ASSERT_TRUE(model.Extent(low, high));
+    EXPECT_EQ(low, glm::vec3(-2.0f));
+    EXPECT_EQ(high, glm::vec3(-2.0f));
+
+    model.vertexData.clear();
+    EXPECT_FALSE(model.Extent(low, high));
+
+    model.vertexData = std::vector<float>(8, 5.0f);
+    model.vertexCount = 1;
+    model.KeepExtent();
+    model.vertexData[1] = 7.0f;  // edited in place: kept until asked again
+    model.KeepExtent();
+    ASSERT_TRUE(model.Extent(low, high));
+    EXPECT_EQ(high, glm::vec3(5.0f, 7.0f, 5.0f));
+}
+
+} // namespace
