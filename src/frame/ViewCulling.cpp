@@ -156,7 +156,12 @@ bool ViewCulling::MayShow(size_t index, const GameObject& object)
         return true;
     }
     if (drawOnly[index]) {
-        return cellObjects.Found(index);  // found in a seen cell it stands in
+        // Found in a seen cell it stands in, and not wholly above, below or beside the view.
+        if (!cellObjects.Found(index)) {
+            return false;
+        }
+        const Place place = PlaceOf(object);
+        return InFrustum(place.low, place.high);
     }
     const auto slot = std::lower_bound(always.begin(), always.end(), static_cast<std::uint32_t>(index));
     Place& place = alwaysPlaces[static_cast<size_t>(slot - always.begin())];  // every other object is listed

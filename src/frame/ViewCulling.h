@@ -16,7 +16,9 @@ class Map;
 class Model;
 
 // Decides, frame by frame, which objects of the level can put a pixel on the screen. Objects inside the
-// level's slab (floor bottom to ceiling top, within the grid) are seen when a cell they stand in is seen;
+// level's slab (floor bottom to ceiling top, within the grid) are seen when a cell they stand in is seen
+// (and, for the pieces that only draw, when their box also meets the view's frustum: the tiles at the
+// player's feet and overhead are out of sight);
 // anything else (a door moving away, a used key below the floor) when its box meets the view's frustum;
 // the carried key always. When the eye leaves the height band walls hide at, or the view tilts, every
 // object counts as seen; so does every object in every frame of a level whose models break what sight

@@ -110,6 +110,30 @@ bool MustVisit(const GameObject& object, const CellGrid& cells, const CellVisibi
     return false;
 }
 
+// Whether every corner of the object's box lies beyond the same side of the view's clip volume.
+bool BeyondOneSide(const GameObject& object, const glm::mat4& view, const glm::mat4& projection)
+{
+    glm::vec3 low, high;
+    if (!object.BoxCorners(low, high)) {
+        return false;
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        for (float side : {-1.0f, 1.0f}) {
+            bool allBeyond = true;
+            for (int corner = 0; corner < 8 && allBeyond; ++corner) {
+                const glm::vec4 clip = projection * view *
+                                       glm::vec4(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                                                 corner & 4 ? high.z : low.z, 1.0f);
+                allBeyond = side * clip[axis] > clip.w;
+            }
+            if (allBeyond) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 struct VisitCase {
     const char* name;
     std::string map;
@@ -140,15 +164,18 @@ TEST_P(FrameVisits, AreTheObjectsWithLogicAndThoseInSeenCells)
     bool someLeftOut = false;
     for (float angle = 0.0f; angle < 6.2f; angle += 0.7f) {
         const glm::vec3 target = eye + glm::vec3(std::cos(angle), std::sin(angle), c.pitch);
-        culling.BeginFrame(eye, target, LookAt(eye, target, glm::vec3(0, 0, 1)), Perspective(16.0f / 9.0f));
+        const glm::mat4 view = LookAt(eye, target, glm::vec3(0, 0, 1));
+        const glm::mat4 projection = Perspective(16.0f / 9.0f);
+        culling.BeginFrame(eye, target, view, projection);
         std::vector<std::uint32_t> expected;
         for (size_t i = 0; i < map->objects.size(); ++i) {
             const bool must = culling.SeesEverything() || MustVisit(*map->objects[i], culling.Cells(), culling.Visibility());
             ASSERT_EQ(culling.Visited(i), must) << "angle " << angle << ", object " << i;
             if (must) {
                 expected.push_back(static_cast<std::uint32_t>(i));
-                if (culling.DrawOnly(i)) {
-                    EXPECT_TRUE(culling.MayShow(i, *map->objects[i])) << "angle " << angle << ", object " << i;
+                // A visited piece is left undrawn only when it lies wholly beyond one side of the view.
+                if (culling.DrawOnly(i) && !culling.MayShow(i, *map->objects[i])) {
+                    EXPECT_TRUE(BeyondOneSide(*map->objects[i], view, projection)) << "angle " << angle << ", object " << i;
                 }
             }
         }
