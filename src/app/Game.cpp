@@ -2,10 +2,12 @@
 
 #include "core/Platform.h"
 #include "world/Key.h"
+#include "world/LevelBuilder.h"
 #include "world/LevelLoader.h"
 #include "world/Map.h"
 
 #include <cmath>
+#include <system_error>
 
 namespace {
 
@@ -24,11 +26,29 @@ void Game::SetUp(const std::string& mapFile, int windowWidth, int windowHeight)
         key->platform = &platform;
     }
     map->AddObject(&*player);
+    std::future<void> cullingMade = SetDrawModeAside(DrawModeFromEnvironment());
     renderer.LoadTextures("stone_wall.bmp", "stone_floor.bmp");
     renderer.SetUpBuffers(registry.LoadedModels(), registry.TotalVertexCount(), "textured-Vertex.glsl",
                           "textured-Fragment.glsl");
     renderer.SetWindowSize(windowWidth, windowHeight);
-    SetDrawMode(DrawModeFromEnvironment());
+    if (cullingMade.valid()) {
+        cullingMade.get();
+    }
+}
+
+// The culling reads only the finished level and says nothing, so on a large maze it is worked out while
+// the textures and shaders load, which keep one thread busy. Whatever the set-up does meanwhile must leave
+// the level alone. Where no second thread can start, it is made here.
+std::future<void> Game::SetDrawModeAside(DrawMode mode)
+{
+    if (mode != DrawMode::All && LevelBuilder::DefaultThreads() > 1) {
+        try {
+            return std::async(std::launch::async, [this, mode] { SetDrawMode(mode); });
+        } catch (const std::system_error&) {
+        }
+    }
+    SetDrawMode(mode);
+    return {};
 }
 
 void Game::SetDrawMode(DrawMode mode)

@@ -10,6 +10,7 @@
 
 #include "core/InputEvent.h"
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,8 @@ public:
     const ModelRegistry& GetRegistry() const { return registry; }
 
 private:
+    // SetDrawMode on another thread when one can start (the future to wait on), else here (no future).
+    std::future<void> SetDrawModeAside(DrawMode mode);
     void HandleKeyDown(InputEvent::Key key);
     void HandleKeyUp(InputEvent::Key key);
     void TurnView(int xrel);
