@@ -26,28 +26,33 @@ void Game::SetUp(const std::string& mapFile, int windowWidth, int windowHeight)
         key->platform = &platform;
     }
     map->AddObject(&*player);
-    std::future<void> cullingMade = SetDrawModeAside(DrawModeFromEnvironment());
+    std::future<void> framesReady = PrepareFramesAside(DrawModeFromEnvironment());
     renderer.LoadTextures("stone_wall.bmp", "stone_floor.bmp");
     renderer.SetUpBuffers(registry.LoadedModels(), registry.TotalVertexCount(), "textured-Vertex.glsl",
                           "textured-Fragment.glsl");
     renderer.SetWindowSize(windowWidth, windowHeight);
-    if (cullingMade.valid()) {
-        cullingMade.get();
+    if (framesReady.valid()) {
+        framesReady.get();
     }
 }
 
-// The culling reads only the finished level and says nothing, so on a large maze it is worked out while
-// the textures and shaders load, which keep one thread busy. Whatever the set-up does meanwhile must leave
-// the level alone. Where no second thread can start, it is made here.
-std::future<void> Game::SetDrawModeAside(DrawMode mode)
+// The player's solid grid and the culling read only the finished level and say nothing, so on a large
+// maze they are worked out while the textures and shaders load, which keep one thread busy. Whatever the
+// set-up does meanwhile must leave the level and the player alone. Where no second thread can start, or
+// the level is built on one, they are made here.
+std::future<void> Game::PrepareFramesAside(DrawMode mode)
 {
-    if (mode != DrawMode::All && LevelBuilder::DefaultThreads() > 1) {
+    auto prepare = [this, mode] {
+        player->SortSolids();
+        SetDrawMode(mode);
+    };
+    if (LevelBuilder::DefaultThreads() > 1) {
         try {
-            return std::async(std::launch::async, [this, mode] { SetDrawMode(mode); });
+            return std::async(std::launch::async, prepare);
         } catch (const std::system_error&) {
         }
     }
-    SetDrawMode(mode);
+    prepare();
     return {};
 }
 

@@ -48,8 +48,9 @@ public:
     const ModelRegistry& GetRegistry() const { return registry; }
 
 private:
-    // SetDrawMode on another thread when one can start (the future to wait on), else here (no future).
-    std::future<void> SetDrawModeAside(DrawMode mode);
+    // Sorts the player's solids and sets the draw mode, on another thread when one can start (the future
+    // to wait on), else here (no future).
+    std::future<void> PrepareFramesAside(DrawMode mode);
     void HandleKeyDown(InputEvent::Key key);
     void HandleKeyUp(InputEvent::Key key);
     void TurnView(int xrel);

@@ -134,12 +134,17 @@ void Player::MoveEye(float sign)
     camera->eye->Translate(move);
 }
 
+void Player::SortSolids()
+{
+    if (map != nullptr && (solidGrid == nullptr || solidGrid->BuiltFrom() != map->objects.size())) {
+        solidGrid = std::make_unique<SolidGrid>(map->objects);
+    }
+}
+
 // Takes the whole move back when the player's box overlaps any solid object of the level.
 void Player::CheckSolids()
 {
-    if (solidGrid == nullptr || solidGrid->BuiltFrom() != map->objects.size()) {
-        solidGrid = std::make_unique<SolidGrid>(map->objects);
-    }
+    SortSolids();
     if (!solidGrid->AnyOverlap(*this)) {
         blocked = false;
         return;

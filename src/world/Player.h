@@ -38,6 +38,9 @@ public:
     void Crouch();
     // Raises the eye by the crouch depth, even when no crouch was seen.
     void StandUp();
+    // Sorts the level's walls by cell for the solid check, unless the list is as it was when they were
+    // last sorted; the first update does it otherwise.
+    void SortSolids();
 
     Camera* camera;
     Platform& platform;
