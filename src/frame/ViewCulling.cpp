@@ -226,10 +226,14 @@ const std::pair<glm::vec3, glm::vec3>& ViewCulling::ModelBox(const Model& model)
 
 bool ViewCulling::InFrustum(const glm::vec3& low, const glm::vec3& high) const
 {
+    // The corners share their coordinates, so each column of the matrix is scaled twice, not eight times;
+    // the slack below covers the different rounding.
+    const glm::vec4 xs[2] = {viewProjection[0] * low.x, viewProjection[0] * high.x};
+    const glm::vec4 ys[2] = {viewProjection[1] * low.y, viewProjection[1] * high.y};
+    const glm::vec4 zs[2] = {viewProjection[2] * low.z + viewProjection[3], viewProjection[2] * high.z + viewProjection[3]};
     glm::vec4 clip[8];
     for (int corner = 0; corner < 8; ++corner) {
-        clip[corner] = viewProjection * glm::vec4(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
-                                                  corner & 4 ? high.z : low.z, 1.0f);
+        clip[corner] = xs[corner & 1] + ys[(corner >> 1) & 1] + zs[(corner >> 2) & 1];
     }
     // Outside when every corner lies beyond the same one of the six clip planes.
     for (int axis = 0; axis < 3; ++axis) {
