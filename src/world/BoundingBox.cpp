@@ -47,16 +47,17 @@ BoundingBox::BoundingBox(const glm::vec3& low, const glm::vec3& high)
 }
 
 // Mirrors the nodes: the root's world is the owner's times its identity local transform, a corner's local
-// transform is a translation of identity, and its world is the root's times that.
-glm::vec3 BoxCornerInWorld(const glm::mat4& ownerWorld, const glm::vec3& local)
+// transform is a translation of identity, and its world is the root's times that, of which only the last
+// column is read; it is summed here term by term in the order the matrix product sums it.
+void BoxCornersInWorld(const glm::mat4& ownerWorld, const glm::vec3& low, const glm::vec3& high, glm::vec3& lowInWorld,
+                       glm::vec3& highInWorld)
 {
     const glm::mat4 rootWorld = ownerWorld * glm::mat4(1.0f);
-    const glm::mat4 cornerLocal = glm::translate(glm::mat4(1.0f), local);
-    return glm::vec3((rootWorld * cornerLocal)[3]);
-}
-
-bool BoxesOverlap(const BoundingBox& first, const BoundingBox& second)
-{
-    return GameRules::CornersOverlap(first.minCorner->WorldPosition(), first.maxCorner->WorldPosition(),
-                                     second.minCorner->WorldPosition(), second.maxCorner->WorldPosition());
+    auto corner = [&rootWorld](const glm::vec3& local) {
+        const glm::vec4 place = glm::translate(glm::mat4(1.0f), local)[3];
+        return glm::vec3(rootWorld[0] * place[0] + rootWorld[1] * place[1] + rootWorld[2] * place[2] +
+                         rootWorld[3] * place[3]);
+    };
+    lowInWorld = corner(low);
+    highInWorld = corner(high);
 }

@@ -23,10 +23,11 @@ struct BoundingBox {
     BoundingBox(const glm::vec3& low, const glm::vec3& high);
 };
 
-// The world position a corner node at `local` takes in a box whose root hangs under a node with
-// `ownerWorld`: the same products the nodes compute, so the result equals theirs bit for bit (including
+// The world positions corner nodes at `low` and `high` take in a box whose root hangs under a node with
+// `ownerWorld`: the same products the nodes compute, so the results equal theirs bit for bit (including
 // what infinite or NaN entries make of them).
-glm::vec3 BoxCornerInWorld(const glm::mat4& ownerWorld, const glm::vec3& local);
+void BoxCornersInWorld(const glm::mat4& ownerWorld, const glm::vec3& low, const glm::vec3& high, glm::vec3& lowInWorld,
+                       glm::vec3& highInWorld);
 
 // Widens the extent [low, high] to take in the x, y and z of `point`, as building a box does point by point.
 void WidenExtent(glm::vec3& low, glm::vec3& high, const glm::vec4& point);

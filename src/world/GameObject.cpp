@@ -123,8 +123,7 @@ const std::shared_ptr<BoundingBox>& GameObject::GetBoundingBox() const
 bool GameObject::BoxCorners(glm::vec3& minCorner, glm::vec3& maxCorner) const
 {
     if (boxWaiting) {
-        minCorner = BoxCornerInWorld(transform->worldTransform, waitingMin);
-        maxCorner = BoxCornerInWorld(transform->worldTransform, waitingMax);
+        BoxCornersInWorld(transform->worldTransform, waitingMin, waitingMax, minCorner, maxCorner);
         return true;
     }
     if (boundingBox == nullptr) {

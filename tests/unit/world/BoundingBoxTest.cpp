@@ -186,6 +186,13 @@ TEST(BoundingBox, CornersBeforeTheNodesAreMadeEqualTheNodes)
              parent->Translate(glm::vec3(12.25f, -3.0f, 0.7f));
              parent->Rotate(2.0f, glm::vec3(0.0f, 0.0f, 1.0f));
          }},
+        {"far off, turned and stretched", false,
+         [](Transformable& node, const std::shared_ptr<Transformable>&) {
+             node.Translate(glm::vec3(16777.3f, -3.0e5f, 0.1f));
+             node.Rotate(0.7f, glm::vec3(0.3f, 0.9f, 0.2f));
+             node.Scale(glm::vec3(3.1f, 0.013f, 7.7f));
+             node.Rotate(-2.2f, glm::vec3(0.5f, -0.1f, 0.8f));
+         }},
         {"scaled to nothing", false, [](Transformable& node, const std::shared_ptr<Transformable>&) { node.Scale(0.0f); }},
         {"overflowing", false,
          [](Transformable& node, const std::shared_ptr<Transformable>&) {
