@@ -58,6 +58,15 @@ void CellSpan(float low, float high, int& first, int& last)
     last = static_cast<int>(std::floor(high - touchMargin));
 }
 
+// The model's box in its own space (a model read from a file keeps it); a point for a model without vertices.
+std::pair<glm::vec3, glm::vec3> ModelBox(const Model& model)
+{
+    glm::vec3 low(0.0f);
+    glm::vec3 high(0.0f);
+    model.Extent(low, high);
+    return {low, high};
+}
+
 } // namespace
 
 ViewCulling::ViewCulling(const Map& map) : map(map), grid(CellGridOfMap(map.grid))
@@ -185,7 +194,7 @@ bool ViewCulling::MayShow(size_t index, const GameObject& object)
 
 ViewCulling::Place ViewCulling::PlaceOf(const GameObject& object)
 {
-    const auto& [modelLow, modelHigh] = ModelBox(*object.model);
+    const auto [modelLow, modelHigh] = ModelBox(*object.model);
     const glm::mat4& world = object.transform->worldTransform;
     // The box's centre carried through the transform, and how far each axis of the turned, scaled box
     // reaches along the world's axes.
@@ -210,18 +219,6 @@ ViewCulling::Place ViewCulling::PlaceOf(const GameObject& object)
         CellSpan(low.y, high.y, place.firstRow, place.lastRow);
     }
     return place;
-}
-
-const std::pair<glm::vec3, glm::vec3>& ViewCulling::ModelBox(const Model& model)
-{
-    auto found = modelBoxes.find(&model);
-    if (found != modelBoxes.end()) {
-        return found->second;
-    }
-    glm::vec3 low(0.0f);
-    glm::vec3 high(0.0f);
-    model.Extent(low, high);
-    return modelBoxes.emplace(&model, std::make_pair(low, high)).first->second;
 }
 
 bool ViewCulling::InFrustum(const glm::vec3& low, const glm::vec3& high) const

@@ -8,12 +8,10 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 class GameObject;
 class Map;
-class Model;
 
 // Decides, frame by frame, which objects of the level can put a pixel on the screen. Objects inside the
 // level's slab (floor bottom to ceiling top, within the grid) are seen when a cell they stand in is seen
@@ -73,8 +71,6 @@ private:
     bool ClosesItsCell(const GameObject& object, const Place& place) const;
     // The object's place from its model's box carried through its world transform.
     Place PlaceOf(const GameObject& object);
-    // The model's box in its own space, worked out once per model.
-    const std::pair<glm::vec3, glm::vec3>& ModelBox(const Model& model);
     // Whether the world box meets the frustum of this frame.
     bool InFrustum(const glm::vec3& low, const glm::vec3& high) const;
 
@@ -93,5 +89,4 @@ private:
     CellObjects cellObjects;
     std::vector<std::uint32_t> found;       // this frame: the draw-only objects of the seen cells
     std::vector<std::uint32_t> visits;      // this frame: `always` and `found` merged
-    std::unordered_map<const Model*, std::pair<glm::vec3, glm::vec3>> modelBoxes;
 };

@@ -32,7 +32,3 @@ void BoxCornersInWorld(const glm::mat4& ownerWorld, const glm::vec3& low, const 
 // Widens the extent [low, high] to take in the x, y and z of `point`, as building a box does point by point.
 void WidenExtent(glm::vec3& low, glm::vec3& high, const glm::vec4& point);
 
-// Whether two boxes overlap on x, y and z, ends inclusive. Each box's extent is read from the world
-// positions of its corners without re-sorting them, so a box turned past its corners is inverted on
-// that axis and can only overlap through one of its ends lying inside the other box's range.
-bool BoxesOverlap(const BoundingBox& first, const BoundingBox& second);

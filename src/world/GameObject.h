@@ -61,6 +61,8 @@ public:
     // hold if made; false if the object has no box.
     bool BoxCorners(glm::vec3& minCorner, glm::vec3& maxCorner) const;
     // Whether the two objects' boxes overlap on every axis, ends inclusive; false if either has no box.
+    // The corners are not re-sorted, so a box turned past its corners is inverted on that axis and can
+    // only overlap through one of its ends lying inside the other box's range.
     bool Intersects(const GameObject& other) const;
 
 private:
