@@ -47,11 +47,13 @@ bool Covers(const glm::vec3& low, const glm::vec3& high, float column, float row
            AtMost(row + 1.0f, high.y) && AtMost(low.z, z) && AtMost(z, high.z);
 }
 
-// The first and last cell an extent stands in, ignoring a touch at either end.
-void CellSpan(float low, float high, int& first, int& last)
+// The first and last of `cells` cells an extent within [0, cells] stands in, ignoring a touch at either
+// end. Trap: an extent too thin to span a cell, lying on the far edge, belongs to the last cell, not to
+// one past it.
+void CellSpan(float low, float high, int cells, int& first, int& last)
 {
     if (high - low <= 2 * touchMargin) {
-        first = last = static_cast<int>(std::floor((low + high) / 2));
+        first = last = std::min(static_cast<int>(std::floor((low + high) / 2)), cells - 1);
         return;
     }
     first = static_cast<int>(std::floor(low + touchMargin));
@@ -211,12 +213,12 @@ ViewCulling::Place ViewCulling::PlaceOf(const GameObject& object)
     place.low = low;
     place.high = high;
     const bool inSlab = low.z >= slabBottom - touchMargin && high.z <= slabTop + touchMargin;
-    const bool inGrid = low.x >= 0.0f && low.y >= 0.0f && high.x <= static_cast<float>(grid.width) &&
+    const bool inGrid = grid.width > 0 && grid.height > 0 && low.x >= 0.0f && low.y >= 0.0f && high.x <= static_cast<float>(grid.width) &&
                         high.y <= static_cast<float>(grid.height);
     place.free = !(inSlab && inGrid);  // also true for a box that is not finite
     if (!place.free) {
-        CellSpan(low.x, high.x, place.firstColumn, place.lastColumn);
-        CellSpan(low.y, high.y, place.firstRow, place.lastRow);
+        CellSpan(low.x, high.x, grid.width, place.firstColumn, place.lastColumn);
+        CellSpan(low.y, high.y, grid.height, place.firstRow, place.lastRow);
     }
     return place;
 }

@@ -24,6 +24,7 @@
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <typeinfo>
 
@@ -80,6 +81,36 @@ INSTANTIATE_TEST_SUITE_P(
                     CubeCase{"RaisedCube", ReshapedCube({1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.1f}), false},
                     CubeCase{"LoweredCube", ReshapedCube({1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, -0.1f}), false}),
     [](const testing::TestParamInfo<CubeCase>& info) { return std::string(info.param.name); });
+
+// A spawn model shrunk to a single point half a cell east of its centre: on the last column, that point
+// lies on the grid's far edge, and the spawn must still be filed in its own cell, not in the next row's
+// first cell (or past the end of the last row's).
+TEST(CullingPlaces, APointOnTheFarEdgeBelongsToTheLastCell)
+{
+    Model cube = WorldTestModels::Cube();
+    Model other = WorldTestModels::Cube(0.3f);
+    Model point = ReshapedCube(glm::vec3(0.0f), {2.5f, 0.0f, 0.0f});  // scaled by the spawn's 0.2: +0.5
+    const ModelRegistry registry(&cube, &other, &other, &point, &other);
+    // The spawn's row in the middle, first and last of the grid.
+    const std::vector<std::vector<std::string>> grids = {
+        {"WWWWWWW", "G00000S", "WWWWWWW"}, {"G00000S", "WWWWWWW"}, {"WWWWWWW", "G00000S"}};
+    for (const std::vector<std::string>& rows : grids) {
+        SCOPED_TRACE(rows.size());
+        const std::unique_ptr<Map> map =
+            LevelBuilder(registry, 1).Build(MapGrid{7, static_cast<int>(rows.size()), rows});
+        ViewCulling culling(*map);
+        const glm::vec3 spawn = map->spawn->transform->WorldPosition();
+        ASSERT_EQ(spawn.x + 0.5f, 7.0f);
+        const glm::vec3 eye(4.5f, spawn.y, 0.5f);
+        const glm::vec3 target = eye + glm::vec3(1.0f, 0.0f, 0.0f);
+        culling.BeginFrame(eye, target, LookAt(eye, target, glm::vec3(0, 0, 1)), Perspective(16.0f / 9.0f));
+        const auto index = static_cast<size_t>(
+            std::find(map->objects.begin(), map->objects.end(), map->spawn) - map->objects.begin());
+        ASSERT_FALSE(culling.SeesEverything());
+        EXPECT_TRUE(culling.DrawOnly(index));
+        EXPECT_TRUE(culling.Visited(index));
+    }
+}
 
 } // namespace
 
