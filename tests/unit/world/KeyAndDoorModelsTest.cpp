@@ -2,6 +2,12 @@
 // carried key meets a door before the player does, and a door closes its corridor.
 
 #include "ShippedData.h"
+#include "support/GameHarness.h"
+
+#include "scene/Transformable.h"
+#include "world/Key.h"
+#include "world/Map.h"
+#include "world/Player.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +15,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -60,6 +67,38 @@ glm::mat4 CarriedKeyTransform(const glm::vec3& eye, const glm::vec3& forward)
     m = glm::scale(m, glm::vec3(0.3f));
     m = glm::rotate(m, 1.5707964f, glm::vec3(1, 0, 0));
     return glm::rotate(m, 2.3561945f, glm::vec3(0, 0, 1));
+}
+
+// Whether two transforms agree to rounding.
+void ExpectNear(const glm::mat4& actual, const glm::mat4& expected, const std::string& what)
+{
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) {
+            EXPECT_NEAR(actual[column][row], expected[column][row], 1e-5f) << what << ", element " << column << "," << row;
+        }
+    }
+}
+
+// The game carries a key exactly where the model checks below put it: in the eye's own frame, 0.2 along
+// the view and so on. Facing along a world axis without having turned (as every check below does), that
+// is the world transform they use.
+TEST(KeyModel, TheGameHoldsTheKeyWhereTheseChecksPutIt)
+{
+    GameHarness game("7 3\nWWWWWWW\nWSa000G\nWWWWWWW\n");
+    Key& key = *game.map().keys.front();
+    const auto carry = [&] {
+        game.player().carriedKey = &key;
+        key.holder = &game.player();
+        game.player().HoldKey();
+        return key.transform->worldTransform;
+    };
+    ExpectNear(carry(), CarriedKeyTransform(game.Eye(), game.Heading()), "facing the goal");
+    for (int xrel : {300, 517, -900}) {
+        game.MouseMotion(xrel);
+        const glm::vec3 forward = glm::normalize(game.camera().target->LocalPosition());
+        ExpectNear(carry(), game.camera().eye->worldTransform * CarriedKeyTransform(glm::vec3(0.0f), forward),
+                   "turned by " + std::to_string(xrel));
+    }
 }
 
 // A key lying in a cell touches a standing or crouching player over that cell, so it can be picked up.
