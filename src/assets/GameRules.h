@@ -14,6 +14,17 @@ inline constexpr const char* winMessage = "Congratulations! You successfully com
 // Milliseconds after the start of the game, and after a drop, before a key can be picked up.
 inline constexpr uint32_t pickupDelay = 3500;
 
+// How many letters keys and doors have: 'a' to 'e', 'A' to 'E'.
+inline constexpr int letterCount = 5;
+
+// Whether a player touching a key takes it: not while carrying one, and only once more than the pickup
+// delay has passed since the key's last drop (a key never dropped counts from the game's start, tick 0).
+// The clock is unsigned, so a drop time ahead of the clock counts as long ago.
+inline bool CanTakeKey(bool carrying, uint32_t now, uint32_t dropTime)
+{
+    return !carrying && now - dropTime > pickupDelay;
+}
+
 // How far a walking player on the ground moves per update, and how far the arrows turn the view per
 // update (radians). The player updates twice a frame: once before the view goes up, once in the list.
 inline constexpr float walkPerUpdate = 0.025f;

@@ -1,5 +1,7 @@
 #include "assets/MapPiece.h"
 
+#include "assets/GameRules.h"
+
 MapPiece ClassifyCell(char character)
 {
     if (character == '0') {
@@ -8,10 +10,10 @@ MapPiece ClassifyCell(char character)
     if (character == 'W') {
         return MapPiece::Wall;
     }
-    if (character >= 'A' && character <= 'E') {
+    if (character >= 'A' && character < 'A' + GameRules::letterCount) {
         return MapPiece::Door;
     }
-    if (character >= 'a' && character <= 'e') {
+    if (character >= 'a' && character < 'a' + GameRules::letterCount) {
         return MapPiece::Key;
     }
     if (character == 'S') {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/GameRules.h"
+
 #include "assets/MapText.h"
 
 #include <array>
@@ -20,7 +22,7 @@ struct LetteredItem {
 };
 
 // The number of key and door letters: a-e and A-E.
-constexpr int letterCount = 5;
+constexpr int letterCount = GameRules::letterCount;
 
 // The index 0-4 of a key or door letter, either case.
 int LetterIndex(char letter);

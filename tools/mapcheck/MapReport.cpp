@@ -32,7 +32,7 @@ std::vector<KeyUse> NearestKeys(const MapLayout& layout, const std::vector<int>&
         int bestStand = at;
         for (int key = 0; key < static_cast<int>(layout.Keys().size()); ++key) {
             const LetteredItem& item = layout.Keys()[static_cast<size_t>(key)];
-            if (spent.Has(key) || LetterIndex(item.letter) != LetterIndex(target.letter) ||
+            if (spent.Has(key) || !GameRules::KeyOpensDoor(item.letter, target.letter) ||
                 here.To(item.cell) == CellDistances::unreachable) {
                 continue;
             }

@@ -97,10 +97,10 @@ void PlanSearch::Expand(int index)
             continue;
         }
         const CellDistances& toDoor = DistancesFrom(node.opened, sides);
-        const int letter = LetterIndex(layout.Doors()[static_cast<size_t>(door)].letter);
+        const char letter = layout.Doors()[static_cast<size_t>(door)].letter;
         for (int key = 0; key < static_cast<int>(layout.Keys().size()); ++key) {
             const int cell = layout.Keys()[static_cast<size_t>(key)].cell;
-            if (node.spent.Has(key) || LetterIndex(layout.Keys()[static_cast<size_t>(key)].letter) != letter ||
+            if (node.spent.Has(key) || !GameRules::KeyOpensDoor(layout.Keys()[static_cast<size_t>(key)].letter, letter) ||
                 here.To(cell) == CellDistances::unreachable) {
                 continue;
             }

@@ -2,6 +2,8 @@
 
 #include "SplitMix.h"
 
+#include "assets/GameRules.h"
+
 #include <algorithm>
 #include <array>
 
@@ -186,8 +188,9 @@ std::vector<std::string> MazeGenerator::Generate()
     PlaceDoors(way);
     PlaceKeys(way);
     for (size_t door = 0; door < doorCells.size(); ++door) {
-        grid[static_cast<size_t>(doorCells[door])] = static_cast<char>('A' + door % 5);
-        grid[static_cast<size_t>(keyCells[door])] = static_cast<char>('a' + door % 5);
+        const auto letter = static_cast<char>(door % GameRules::letterCount);
+        grid[static_cast<size_t>(doorCells[door])] = static_cast<char>('A' + letter);
+        grid[static_cast<size_t>(keyCells[door])] = static_cast<char>('a' + letter);
     }
     grid[static_cast<size_t>(spawn)] = 'S';
     grid[static_cast<size_t>(goal)] = 'G';
