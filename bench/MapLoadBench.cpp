@@ -103,7 +103,7 @@ void LoadMap128(benchmark::State& state)
     {
         MutedConsole muted;
         for (auto _ : state) {
-            std::unique_ptr<Map> map = LoadLevel(path, models.registry);
+            std::unique_ptr<Map> map = LoadLevel(path, models.registry, LevelBuilder::DefaultThreads());
             state.PauseTiming();
             map.reset();
             state.ResumeTiming();

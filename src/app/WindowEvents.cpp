@@ -2,17 +2,21 @@
 
 #include <SDL2/SDL.h>
 
-void HandleWindowEvent(const InputEvent& event, LoopState& state, SDL_Window* window)
+void HandleWindowEvent(const InputEvent& event, LoopState& state, SDL_Window* window, const WindowPolicy& policy)
 {
     using Type = InputEvent::Type;
     switch (event.type) {
     case Type::Quit:
-        state.quitRequested = true;
+        if (policy.quitEventQuits) {
+            state.quitRequested = true;
+        }
         break;
     case Type::KeyUp:
         if (event.key == InputEvent::Key::Escape) {
-            state.quitRequested = true;
-        } else if (event.key == InputEvent::Key::F11) {
+            if (policy.escapeQuits) {
+                state.quitRequested = true;
+            }
+        } else if (event.key == InputEvent::Key::F11 && policy.f11SwitchesFullscreen) {
             state.fullscreen = !state.fullscreen;
             SDL_SetWindowFullscreen(window, state.fullscreen ? SDL_WINDOW_FULLSCREEN : 0);
         }

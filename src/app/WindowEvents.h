@@ -10,5 +10,19 @@ struct LoopState {
     bool fullscreen = false;
 };
 
-// Handles quit, Escape and F11 releases, and window focus, for one event.
-void HandleWindowEvent(const InputEvent& event, LoopState& state, SDL_Window* window);
+// What the window-level events do, which the host chooses: a desktop program quits on a quit event or an
+// Escape release and switches fullscreen on an F11 release; a game in a web page leaves those to the
+// browser, where there is no process to quit.
+struct WindowPolicy {
+    bool quitEventQuits = true;
+    bool escapeQuits = true;
+    bool f11SwitchesFullscreen = true;
+
+    // The desktop program's policy.
+    static WindowPolicy Desktop() { return {}; }
+    // A page's: none of the three.
+    static WindowPolicy Page() { return {false, false, false}; }
+};
+
+// Handles quit, Escape and F11 releases as `policy` says, and window focus, for one event.
+void HandleWindowEvent(const InputEvent& event, LoopState& state, SDL_Window* window, const WindowPolicy& policy);

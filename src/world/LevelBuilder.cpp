@@ -68,7 +68,7 @@ GameObject& MakeWall(LevelObjects& objects, const PieceSite& site)
 // A closed door ("A" to "E").
 GameObject& MakeDoor(LevelObjects& objects, const PieceSite& site)
 {
-    Door& door = objects.Make<Door>(site.models.knot, nullptr);
+    Door& door = objects.Make<Door>(site.models.knot, &site.map);
     door.transform->Translate(glm::vec3(site.x, site.y, LevelGeometry::pieceHeight));
     door.letter = site.character;
     door.opening = false;
@@ -145,12 +145,7 @@ LevelBuilder::LevelBuilder(const ModelRegistry& models, unsigned threads, RunSta
 
 unsigned LevelBuilder::DefaultThreads()
 {
-#ifdef __EMSCRIPTEN__
-    // Threads in a browser need cross-origin isolation headers that a plain file host does not send.
-    return 1;
-#else
     return std::thread::hardware_concurrency() >= 2 ? 2 : 1;
-#endif
 }
 
 std::future<LevelObjects> LevelBuilder::StartThread(std::function<LevelObjects()> run)

@@ -36,7 +36,7 @@ public:
     explicit LevelBuilder(const ModelRegistry& models, unsigned threads = DefaultThreads(),
                           RunStarter starter = StartThread);
 
-    // Two threads where the machine has at least two cores, otherwise one; one in the browser build.
+    // Two threads where the machine has at least two cores, otherwise one.
     static unsigned DefaultThreads();
     // Starts the run on a thread of its own.
     static std::future<LevelObjects> StartThread(std::function<LevelObjects()> run);

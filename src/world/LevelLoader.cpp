@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-std::unique_ptr<Map> LoadLevel(const std::string& path, const ModelRegistry& models)
+std::unique_ptr<Map> LoadLevel(const std::string& path, const ModelRegistry& models, unsigned threads)
 {
     const MapReadResult read = ReadMapFile(path);
     ConsoleWrite(read.echo);
@@ -20,5 +20,5 @@ std::unique_ptr<Map> LoadLevel(const std::string& path, const ModelRegistry& mod
         models.goalCrystal == nullptr) {
         Fatal("Models failed to initialize for map. Exiting...\n");
     }
-    return LevelBuilder(models).Build(read.grid);
+    return LevelBuilder(models, threads).Build(read.grid);
 }

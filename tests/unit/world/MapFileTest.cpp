@@ -148,7 +148,7 @@ TEST(ShippedMaps, EveryMapLoadsWithTheRealModels)
     try {
         registry.LoadModels();
         for (const auto& map : maps) {
-            std::unique_ptr<Map> level = LoadLevel(map.string(), registry);
+            std::unique_ptr<Map> level = LoadLevel(map.string(), registry, LevelBuilder::DefaultThreads());
             EXPECT_FALSE(level->objects.empty()) << map;
             EXPECT_NE(level->spawn, nullptr) << map;
             EXPECT_NE(level->goal, nullptr) << map;

@@ -13,6 +13,7 @@
 #include "world/Door.h"
 #include "world/Goal.h"
 #include "world/Key.h"
+#include "world/LevelBuilder.h"
 #include "world/LevelLoader.h"
 #include "world/Map.h"
 #include "world/Spawn.h"
@@ -51,7 +52,7 @@ protected:
     {
         Write(text);
         ConsoleCapture capture;
-        std::unique_ptr<Map> map = LoadLevel(path, registry);
+        std::unique_ptr<Map> map = LoadLevel(path, registry, LevelBuilder::DefaultThreads());
         printed = capture.Text();
         return map;
     }
@@ -63,7 +64,7 @@ protected:
             Write(text);
         }
         ConsoleCapture capture;
-        const ProcessExit exit = ExpectProcessExit([&] { LoadLevel(path, registry); });
+        const ProcessExit exit = ExpectProcessExit([&] { LoadLevel(path, registry, LevelBuilder::DefaultThreads()); });
         EXPECT_EQ(exit.status, 1);
         return capture.Text();
     }
