@@ -88,7 +88,7 @@ int RunMaze(int argc, char** argv)
     FrameLog frameLog;
     LoopStep step = LoopStep::Continue;
     while (step == LoopStep::Continue) {
-        step = RunOneFrame(window, game, state, frameLog);
+        step = RunOneFrame(window, game, state, frameLog, WindowPolicy::Desktop()).step;
     }
     if (step == LoopStep::Won) {
         // As at any early end, nothing is cleaned up.

@@ -18,9 +18,9 @@ constexpr float mouseTurn = 0.002f;
 void Game::SetUp(const std::string& mapFile, int windowWidth, int windowHeight)
 {
     registry.LoadModels();
-    map = LoadLevel(mapFile, registry);
+    map = LoadLevel(mapFile, registry, levelThreads);
     camera.emplace();
-    player.emplace(&*camera, map.get(), platform);
+    player.emplace(&*camera, map.get(), platform, &controls);
     // Lying keys bob with the game's clock.
     for (Key* key : map->keys) {
         key->platform = &platform;
@@ -46,7 +46,7 @@ std::future<void> Game::PrepareFramesAside(DrawMode mode)
         player->SortSolids();
         SetDrawMode(mode);
     };
-    if (LevelBuilder::DefaultThreads() > 1) {
+    if (levelThreads > 1) {
         try {
             return std::async(std::launch::async, prepare);
         } catch (const std::system_error&) {
@@ -113,7 +113,12 @@ void Game::TurnView(int xrel)
     }
 }
 
-FrameOutcome Game::FramePass()
+void Game::SetCommandSource(CommandSource* source)
+{
+    player->commands = source != nullptr ? source : &controls;
+}
+
+FrameReport Game::FramePass()
 {
     return RunFramePass({*map, *player, *camera, renderer, culling ? &*culling : nullptr});
 }

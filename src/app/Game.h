@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/Controls.h"
 #include "frame/FrameCulling.h"
 #include "frame/FramePass.h"
 #include "world/Player.h"
 #include "assets/ModelRegistry.h"
 #include "render/Renderer.h"
 #include "scene/Camera.h"
+#include "world/LevelBuilder.h"
 #include "world/Map.h"
 
 #include "core/InputEvent.h"
@@ -20,8 +22,12 @@ class Platform;
 // The game's share of the main routine: its set-up, its input, its frame pass and its teardown.
 class Game {
 public:
-    // The game reads the keyboard, the clock and the mouse mode from `platform`, which outlives it.
-    explicit Game(Platform& platform) : platform(platform) {}
+    // The game reads the keyboard, the clock and the mouse mode from `platform`, which outlives it, and
+    // builds the level on up to `levelThreads` threads (the host knows what its platform allows).
+    explicit Game(Platform& platform, unsigned levelThreads = LevelBuilder::DefaultThreads())
+        : platform(platform), levelThreads(levelThreads), controls(platform)
+    {
+    }
 
     // Loads everything the game draws and plays with, in a fixed order, for a drawing area of
     // windowWidth x windowHeight pixels; every failure ends the process.
@@ -29,8 +35,12 @@ public:
     // Offered every event drawn from the queue: jump, crouch, mouse turning and dropping the key.
     void HandleEvent(const InputEvent& event);
     // Runs between clearing and showing each frame: the player, the view, then every object in order.
-    // Won as soon as the player touches the goal; the rest of that frame is not run.
-    FrameOutcome FramePass();
+    // Won as soon as the player touches the goal; the rest of that frame is not run. Hands out what
+    // happened since the last pass.
+    FrameReport FramePass();
+    // Where the player's commands come from from now on: the game's own controls (null), or another
+    // source that outlives the game, such as a program playing it.
+    void SetCommandSource(CommandSource* source);
     // First teardown point: the OpenGL objects, while the context lives.
     void ReleaseGL();
     // Second teardown point: the player, then the camera, then the level.
@@ -56,6 +66,8 @@ private:
     void TurnView(int xrel);
 
     Platform& platform;
+    unsigned levelThreads;
+    Controls controls;  // the keyboard, read at each of the player's updates
     Renderer renderer;
     ModelRegistry registry;
     std::unique_ptr<Map> map;

@@ -5,19 +5,22 @@
 
 #include <SDL2/SDL.h>
 
-LoopStep RunOneFrame(SDL_Window* window, Game& game, LoopState& state, FrameLog& frameLog)
+#include <utility>
+
+LoopTurn RunOneFrame(SDL_Window* window, Game& game, LoopState& state, FrameLog& frameLog, const WindowPolicy& policy)
 {
     SDL_Event sdlEvent;
     while (SDL_PollEvent(&sdlEvent)) {
         const InputEvent event = TranslateSdlEvent(sdlEvent);
-        HandleWindowEvent(event, state, window);
+        HandleWindowEvent(event, state, window, policy);
         game.HandleEvent(event);
     }
     game.GetRenderer().ClearFrame();
-    if (game.FramePass() == FrameOutcome::Won) {
-        return LoopStep::Won;
+    FrameReport report = game.FramePass();
+    if (report.outcome == FrameOutcome::Won) {
+        return {LoopStep::Won, std::move(report.events)};
     }
     SDL_GL_SwapWindow(window);
     frameLog.FrameShown();
-    return state.quitRequested ? LoopStep::Quit : LoopStep::Continue;
+    return {state.quitRequested ? LoopStep::Quit : LoopStep::Continue, std::move(report.events)};
 }

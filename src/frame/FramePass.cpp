@@ -8,6 +8,7 @@
 #include "world/Player.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -18,9 +19,17 @@ FrameOutcome UpdateObject(GameObject& object)
     return object.map != nullptr && object.map->won ? FrameOutcome::Won : FrameOutcome::Running;
 }
 
+// Hands out what happened since the last pass; the map starts a new list.
+FrameReport Report(FrameOutcome outcome, Map& map)
+{
+    FrameReport report{outcome, std::move(map.events)};
+    map.events.clear();
+    return report;
+}
+
 } // namespace
 
-FrameOutcome RunFramePass(const FrameScene& scene)
+FrameReport RunFramePass(const FrameScene& scene)
 {
     Renderer& renderer = scene.renderer;
     renderer.UseProgram();
@@ -42,7 +51,7 @@ FrameOutcome RunFramePass(const FrameScene& scene)
         const size_t i = visits != nullptr ? (*visits)[step] : step;
         GameObject& object = *objects[i];
         if (UpdateObject(object) == FrameOutcome::Won) {
-            return FrameOutcome::Won;
+            return Report(FrameOutcome::Won, scene.map);
         }
         if (!object.IsDrawn()) {
             continue;
@@ -56,7 +65,7 @@ FrameOutcome RunFramePass(const FrameScene& scene)
     if (scene.culling != nullptr) {
         scene.culling->EndFrame(renderer);
     }
-    return FrameOutcome::Running;
+    return Report(FrameOutcome::Running, scene.map);
 }
 
 FrameOutcome UpdateAndDraw(GameObject& object, Renderer& renderer)

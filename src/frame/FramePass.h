@@ -1,5 +1,7 @@
 #pragma once
 
+#include "world/FrameEvent.h"
+
 #include <cstddef>
 
 class Camera;
@@ -12,6 +14,13 @@ class Renderer;
 // How a frame pass ended: the game goes on, or the player touched the goal. A won frame stops right after
 // the goal's update: nothing after it in the list updates or draws.
 enum class FrameOutcome { Running, Won };
+
+// A frame pass's result: how it ended, and what happened in the world since the previous pass (the input
+// handling's jumps and drops included), in order.
+struct FrameReport {
+    FrameOutcome outcome = FrameOutcome::Running;
+    FrameEvents events;
+};
 
 // What one frame pass works on. The culling is null while every object draws.
 struct FrameScene {
@@ -26,7 +35,7 @@ struct FrameScene {
 // projection uploaded, the shared textures and vertex array bound, then every object of the level in list
 // order, each updated and then drawn (or, when culling, dropped if it cannot be seen; an object that only
 // draws is then not visited at all while out of sight).
-FrameOutcome RunFramePass(const FrameScene& scene);
+FrameReport RunFramePass(const FrameScene& scene);
 
 // One object's share of the frame outside a level's pass: its update, then its draw unless it is not drawn
 // or its update won the game.

@@ -13,13 +13,11 @@ namespace {
 
 const char* const noWebGLMessage = "This browser gives the page no WebGL2, which the game draws with.";
 
-// In a browser, Escape gives the mouse back and F11 is the browser's fullscreen: neither quits the game or
-// resizes its window, and there is no process to quit. Those events never reach the game's loop.
+// In a browser, Escape gives the mouse back and F11 is the browser's fullscreen. Dropped here, SDL leaves
+// those keys' default actions to the browser (a key SDL takes in, it keeps from the page); the loop's
+// window policy for the page does nothing with them either way.
 int KeepEvent(void*, SDL_Event* event)
 {
-    if (event->type == SDL_QUIT) {
-        return 0;
-    }
     if (event->type == SDL_KEYDOWN || event->type == SDL_KEYUP) {
         const SDL_Keycode key = event->key.keysym.sym;
         return key == SDLK_ESCAPE || key == SDLK_F11 ? 0 : 1;
@@ -83,7 +81,7 @@ void WebSession::Tick()
         return;
     }
     FollowCanvasSize();
-    const LoopStep step = RunOneFrame(window, *game, loop, frameLog);
+    const LoopStep step = RunOneFrame(window, *game, loop, frameLog, WindowPolicy::Page()).step;
     if (!firstFrameShown) {
         firstFrameShown = true;
         PageShowState(PageState::Playing);
@@ -98,7 +96,8 @@ void WebSession::StartGame(const std::string& path)
 {
     ReleaseGame();
     PageShowState(PageState::Loading);
-    game = std::make_unique<Game>(platform);
+    // Threads in a browser need cross-origin isolation headers that a plain file host does not send.
+    game = std::make_unique<Game>(platform, 1);
     loop = LoopState{};
     firstFrameShown = false;
     phase = Phase::Starting;

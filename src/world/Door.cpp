@@ -1,6 +1,7 @@
 #include "world/Door.h"
 
 #include "scene/Transformable.h"
+#include "world/Map.h"
 
 #include <glm/vec3.hpp>
 
@@ -19,6 +20,9 @@ void Door::Update()
     }
     // Repeated by every later update too: the move happens in the door's shrunken, turned frame.
     if (openProgress < goneBelow) {
+        if (opening && map != nullptr) {
+            map->Record({FrameEvent::Kind::DoorGone, transform->WorldPosition(), letter});
+        }
         opening = false;
         transform->Translate(glm::vec3(0.0f, 0.0f, -1000.0f));
     }

@@ -57,6 +57,9 @@ Door* Key::FindTouchedDoor() const
 
 void Key::Unlock(Door& door)
 {
+    if (!door.opening && map != nullptr) {
+        map->Record({FrameEvent::Kind::DoorOpening, door.transform->WorldPosition(), door.letter});
+    }
     door.opening = true;
     transform->ClearParent();
     transform->SetPosition(glm::vec3(0.0f, 0.0f, -3.0f));

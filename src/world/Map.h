@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/MapText.h"
+#include "world/FrameEvent.h"
 #include "world/LevelObjects.h"
 
 #include <glm/vec3.hpp>
@@ -27,6 +28,7 @@ public:
     Player* player = nullptr;  // set when the game enters the player
     MapGrid grid;              // the cells the level was built from
     bool won = false;          // set by the goal the player touches; the frame pass then ends the game
+    FrameEvents events;        // what happened since the frame pass last handed them out
 
     Map();
     ~Map();
@@ -37,6 +39,9 @@ public:
     void AddObject(GameObject* object);
     // Enters the objects of `made` in their order; the map then owns them.
     void AddOwnedObjects(LevelObjects made);
+
+    // Notes what happened, for the frame pass to hand out.
+    void Record(const FrameEvent& event) { events.push_back(event); }
 
     // The spawn point's world x and y at eye height 0.5; without a spawn point the process ends.
     glm::vec3 GetSpawnPosition() const;

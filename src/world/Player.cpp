@@ -15,23 +15,13 @@
 
 namespace {
 
-constexpr float standingHeight = 0.5f;
-constexpr float crouchingHeight = 0.25f;
-constexpr float crouchDepth = standingHeight - crouchingHeight;
-constexpr float jumpSpeed = 0.04f;
-constexpr float gravity = 0.0015f;
-constexpr float groundAcceleration = GameRules::walkPerUpdate;
-constexpr float airAcceleration = 0.001f;
-constexpr float crouchFactor = 0.35f;
-constexpr float turnSpeed = GameRules::turnPerUpdate;
-// The product is taken in single precision: one unit in the last place above the float nearest 0.03625.
-const float maxSpeed = groundAcceleration * 1.45f;
 constexpr float quarterTurn = 1.5707964f;  // pi/2 as a float
 constexpr float threeEighthsTurn = 2.3561945f;
 
 } // namespace
 
-Player::Player(Camera* camera, Map* map, Platform& platform) : camera(camera), platform(platform)
+Player::Player(Camera* camera, Map* map, Platform& platform, CommandSource* commands)
+    : camera(camera), platform(platform), commands(commands)
 {
     if (camera == nullptr) {
         Fatal("Player was given null camera. Exiting...\n");
@@ -57,81 +47,39 @@ Player::~Player()
 
 void Player::Update()
 {
-    const float groundHeight = crouching ? crouchingHeight : standingHeight;
-    const bool grounded = ApplyGround(groundHeight);
+    Step(commands != nullptr ? commands->NextCommand() : PlayerCommand{});
+}
 
-    float acceleration = grounded || blocked ? groundAcceleration : airAcceleration;
-    if (crouching) {
-        acceleration *= crouchFactor;
-    }
-    SteerFromKeys(acceleration);
-    MoveEye(1.0f);
-    RebuildBoundingBox();
-    CheckSolids();
+void Player::Step(const PlayerCommand& command)
+{
+    const MoveWorld world{*camera, *transform, [this] { RebuildBoundingBox(); }, [this] { return OverlapsSolid(); }};
+    RecordMove(StepPlayer(motion, command, world));
     PickUpKey();
+}
 
-    if (onGround) {
-        // Still the value the landing rule left: nothing in this step clears it before here.
-        verticalSpeed = 0.0f;
+void Player::RecordMove(const MoveReport& report)
+{
+    const glm::vec3 eye = camera->eye->WorldPosition();
+    if (report.landed) {
+        Record(FrameEvent::Kind::Landed, eye, 0, report.landingSpeed);
     }
-    onGround = groundHeight >= transform->worldTransform[3][2];
+    if (report.takenBack) {
+        Record(FrameEvent::Kind::Blocked, eye);
+    } else if (report.walked > 0.0f) {
+        Record(FrameEvent::Kind::Step, eye, 0, report.walked);
+    }
+}
+
+void Player::Record(FrameEvent::Kind kind, const glm::vec3& where, char letter, float amount)
+{
+    if (map != nullptr) {
+        map->Record({kind, where, letter, amount});
+    }
 }
 
 bool Player::IsDrawn() const
 {
     return false;
-}
-
-// Stops sliding on the ground, or applies gravity and the landing; answers whether the player is grounded.
-bool Player::ApplyGround(float groundHeight)
-{
-    if (onGround) {
-        forwardSpeed = 0.0f;
-        strafeSpeed = 0.0f;
-        return true;
-    }
-    verticalSpeed -= gravity;
-    const float height = transform->worldTransform[3][2];
-    if (groundHeight > height + verticalSpeed) {
-        onGround = true;
-        verticalSpeed = groundHeight - height;
-        return true;
-    }
-    return false;
-}
-
-// Turns with the arrows and accelerates with WASD; a key wins over its opposite, and each speed is
-// clamped on its own.
-void Player::SteerFromKeys(float acceleration)
-{
-    if (platform.IsKeyHeld(GameKey::Right)) {
-        camera->eye->Rotate(-turnSpeed, camera->up->LocalPosition());
-    } else if (platform.IsKeyHeld(GameKey::Left)) {
-        camera->eye->Rotate(turnSpeed, camera->up->LocalPosition());
-    }
-    if (platform.IsKeyHeld(GameKey::W)) {
-        forwardSpeed += acceleration;
-    } else if (platform.IsKeyHeld(GameKey::S)) {
-        forwardSpeed -= acceleration;
-    }
-    if (platform.IsKeyHeld(GameKey::D)) {
-        strafeSpeed += acceleration;
-    } else if (platform.IsKeyHeld(GameKey::A)) {
-        strafeSpeed -= acceleration;
-    }
-    forwardSpeed = std::clamp(forwardSpeed, -maxSpeed, maxSpeed);
-    strafeSpeed = std::clamp(strafeSpeed, -maxSpeed, maxSpeed);
-}
-
-// Translates the eye by the three speeds along its own forward, up and right axes; sign -1 takes the
-// same move back.
-void Player::MoveEye(float sign)
-{
-    const glm::vec3 forward = glm::normalize(camera->target->LocalPosition());
-    const glm::vec3 up = camera->up->LocalPosition();
-    const glm::vec3 right = glm::normalize(glm::cross(forward, up));
-    const glm::vec3 move = right * (sign * strafeSpeed) + up * (sign * verticalSpeed) + forward * (sign * forwardSpeed);
-    camera->eye->Translate(move);
 }
 
 void Player::SortSolids()
@@ -141,19 +89,10 @@ void Player::SortSolids()
     }
 }
 
-// Takes the whole move back when the player's box overlaps any solid object of the level.
-void Player::CheckSolids()
+bool Player::OverlapsSolid()
 {
     SortSolids();
-    if (!solidGrid->AnyOverlap(*this)) {
-        blocked = false;
-        return;
-    }
-    MoveEye(-1.0f);
-    RebuildBoundingBox();
-    strafeSpeed = 0.0f;
-    forwardSpeed = 0.0f;
-    blocked = true;
+    return solidGrid->AnyOverlap(*this);
 }
 
 // Takes the first key the player touches, unless a key is carried or that key was dropped too recently.
@@ -163,10 +102,12 @@ void Player::PickUpKey()
         if (!Intersects(*key)) {
             continue;
         }
-        if (carriedKey == nullptr && platform.GetTicks() - key->dropTime > GameRules::pickupDelay) {
+        if (GameRules::CanTakeKey(carriedKey != nullptr, platform.GetTicks(), key->dropTime)) {
+            const glm::vec3 lying = key->transform->WorldPosition();
             carriedKey = key;
             key->holder = this;
             HoldKey();
+            Record(FrameEvent::Kind::KeyTaken, lying, key->letter);
         }
         return;
     }
@@ -200,29 +141,31 @@ void Player::DropKey()
     LayKeyOnFloor(*key);
     key->dropTime = platform.GetTicks();
     carriedKey = nullptr;
+    Record(FrameEvent::Kind::KeyDropped, key->transform->WorldPosition(), key->letter);
 }
 
 void Player::Jump()
 {
-    if (!onGround) {
+    if (!motion.onGround) {
         return;
     }
-    verticalSpeed = jumpSpeed;
-    onGround = false;
+    motion.verticalSpeed = JumpSpeed();
+    motion.onGround = false;
+    Record(FrameEvent::Kind::Jump, camera->eye->WorldPosition());
 }
 
 void Player::Crouch()
 {
-    if (crouching) {
+    if (motion.crouching) {
         return;
     }
-    crouching = true;
-    camera->eye->Translate({0.0f, 0.0f, -crouchDepth});
+    motion.crouching = true;
+    camera->eye->Translate({0.0f, 0.0f, -CrouchDepth()});
 }
 
 // The game has always lifted the eye on every release, so a release without a crouch lifts it too.
 void Player::StandUp()
 {
-    crouching = false;
-    camera->eye->Translate({0.0f, 0.0f, crouchDepth});
+    motion.crouching = false;
+    camera->eye->Translate({0.0f, 0.0f, CrouchDepth()});
 }

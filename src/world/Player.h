@@ -1,7 +1,10 @@
 #pragma once
 
 #include "scene/Camera.h"
+#include "world/FrameEvent.h"
 #include "world/GameObject.h"
+#include "world/PlayerCommand.h"
+#include "world/PlayerMove.h"
 
 #include <glm/vec4.hpp>
 
@@ -13,16 +16,21 @@ class Map;
 class Platform;
 class SolidGrid;
 
-// The first-person controller: an undrawn object hung under the camera's eye, moved by the keyboard,
-// pulled down by gravity and stopped whole by solid objects. Every amount is per call of Update.
+// The first-person controller: an undrawn object hung under the camera's eye, moved by the commands of
+// the held controls, pulled down by gravity and stopped whole by solid objects. Every amount is per call
+// of Update.
 class Player : public GameObject {
 public:
-    // The player reads the keyboard and the clock from `platform`, which outlives it.
-    Player(Camera* camera, Map* map, Platform& platform);
+    // The player reads the clock from `platform`, which outlives it, and its commands from `commands`
+    // (none: it stands still), which outlives it too.
+    Player(Camera* camera, Map* map, Platform& platform, CommandSource* commands = nullptr);
     ~Player() override;
 
-    // One controller step: ground and gravity, keys, the move, the solid check, the key pickup.
+    // One controller step with the command the controls give now: see Step.
     void Update() override;
+    // One controller step: ground and gravity, the command's turn and acceleration, the move, the solid
+    // check, the key pickup.
+    void Step(const PlayerCommand& command);
     // The player has no model and is never drawn.
     bool IsDrawn() const override;
     PieceKind Kind() const override { return PieceKind::Player; }
@@ -44,21 +52,18 @@ public:
 
     Camera* camera;
     Platform& platform;
+    CommandSource* commands;
     std::vector<glm::vec4> boxCorners;
     Key* carriedKey = nullptr;
-    float verticalSpeed = 0.0f;
-    float forwardSpeed = 0.0f;
-    float strafeSpeed = 0.0f;
-    bool onGround = true;
-    bool blocked = false;
-    bool crouching = false;
+    PlayerMotion motion;
 
 private:
-    bool ApplyGround(float groundHeight);
-    void SteerFromKeys(float acceleration);
-    void MoveEye(float sign);
-    void CheckSolids();
+    // Whether the box as it stands overlaps a solid object of the level.
+    bool OverlapsSolid();
+    // Notes what the step did as the frame's events.
+    void RecordMove(const MoveReport& report);
     void PickUpKey();
+    void Record(FrameEvent::Kind kind, const glm::vec3& where, char letter = 0, float amount = 0.0f);
 
     // The level's solid objects by cell, built at the first check once the level is complete.
     std::unique_ptr<SolidGrid> solidGrid;

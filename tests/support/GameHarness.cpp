@@ -1,5 +1,7 @@
 #include "support/GameHarness.h"
 
+#include <utility>
+
 #include "app/CommandLine.h"
 #include "support/RecordingGL.h"
 #include "support/ConsoleCapture.h"
@@ -24,7 +26,9 @@ GameHarness::~GameHarness()
 
 FrameOutcome GameHarness::Frame()
 {
-    return game.FramePass();
+    FrameReport report = game.FramePass();
+    events = std::move(report.events);
+    return report.outcome;
 }
 
 glm::vec3 GameHarness::Eye()

@@ -22,7 +22,7 @@ public:
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
 
-    // One frame pass; Won once the player touched the goal.
+    // One frame pass; Won once the player touched the goal. What happened is kept in `events`.
     FrameOutcome Frame();
     // Frame passes until `done` answers true or `limit` frames have run; answers whether it did.
     template <typename Done>
@@ -49,6 +49,7 @@ public:
 
     ScriptedPlatform platform;
     Game game{platform};
+    FrameEvents events;  // what the last frame pass handed out
 
 private:
     ScratchFolder folder;  // holds the map file

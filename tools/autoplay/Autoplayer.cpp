@@ -67,14 +67,14 @@ PlayResult Autoplayer::Play()
             lastTask = task;
             taskStart = session.Frames();
         }
-        const HeldKeys keys = Decide(task);
+        const PlayerCommand command = Decide(task);
         if (session.Frames() - lastProgress > stallFrames || session.Frames() >= frameLimit || task == Task::Done) {
             result.where = CellOf(pose.eye);
-            result.reason = session.Frames() >= frameLimit ? "out of time" : StuckReason(task, keys);
+            result.reason = session.Frames() >= frameLimit ? "out of time" : StuckReason(task, command);
             break;
         }
         const glm::vec2 before = pose.eye;
-        const PlayOutcome outcome = session.Frame(keys);
+        const PlayOutcome outcome = session.Frame(command);
         if (outcome == PlayOutcome::Won) {
             Won();
             break;
@@ -86,7 +86,7 @@ PlayResult Autoplayer::Play()
             break;
         }
         pose = CurrentPose();
-        if (Walking(keys)) {
+        if (Walking(command)) {
             blockedFrames = glm::length(pose.eye - before) > 0.001f ? 0 : blockedFrames + 1;
         }
     }
@@ -212,67 +212,67 @@ Autoplayer::Task Autoplayer::CurrentTask()
     return CurrentTask();
 }
 
-HeldKeys Autoplayer::Decide(Task task)
+PlayerCommand Autoplayer::Decide(Task task)
 {
-    HeldKeys keys;
+    PlayerCommand command;
     switch (task) {
-    case Task::Walk: keys = Walk(); break;
-    case Task::Take: keys = Take(); break;
-    case Task::Open: keys = Open(); break;
+    case Task::Walk: command = Walk(); break;
+    case Task::Take: command = Take(); break;
+    case Task::Open: command = Open(); break;
     case Task::Goal:
     case Task::Done: break;
     }
     // A move that ends in a wall or door is taken back whole: try its two parts on their own.
-    if ((keys.forward || keys.back) && (keys.left || keys.right)) {
+    if (command.walk != 0.0f && command.step != 0.0f) {
         if (blockedFrames % 3 == 1) {
-            keys.left = keys.right = false;
+            command.step = 0.0f;
         } else if (blockedFrames % 3 == 2) {
-            keys.forward = keys.back = false;
+            command.walk = 0.0f;
         }
     }
-    return keys;
+    return command;
 }
 
-HeldKeys Autoplayer::Walk()
+PlayerCommand Autoplayer::Walk()
 {
     const std::vector<glm::vec2>& points = itinerary.Points();
     const glm::vec2 from = points[next - 1];
     const glm::vec2 to = points[next];
-    HeldKeys keys;
+    PlayerCommand command;
     const glm::vec2 way = glm::normalize(to - from);
-    TurnTowards(pose, way, keys);
+    TurnTowards(pose, way, command);
     if (std::fabs(AngleTo(pose.heading, way)) < walkingAngle) {
-        WalkAlong(pose, from, to, keys);
+        WalkAlong(pose, from, to, command);
     }
-    return keys;
+    return command;
 }
 
-HeldKeys Autoplayer::Take()
+PlayerCommand Autoplayer::Take()
 {
-    HeldKeys keys;
+    PlayerCommand command;
     const Key& key = *session.GetMap().keys[static_cast<size_t>(itinerary.Stops()[stop].item)];
-    if (session.GetPlayer().carriedKey != nullptr || session.Ticks() - key.dropTime <= GameRules::pickupDelay) {
-        return keys;  // nothing to gain by moving: wait out the delay where the key lies
+    if (!GameRules::CanTakeKey(session.GetPlayer().carriedKey != nullptr, session.Ticks(), key.dropTime)) {
+        return command;  // nothing to gain by moving: wait out the delay where the key lies
     }
-    StepBy(pose, GrabPoint(key) - pose.eye, keys);
-    return keys;
+    StepBy(pose, GrabPoint(key) - pose.eye, command);
+    return command;
 }
 
-HeldKeys Autoplayer::Open()
+PlayerCommand Autoplayer::Open()
 {
-    HeldKeys keys;
+    PlayerCommand command;
     const PlanStop& here = itinerary.Stops()[stop];
     if (session.GetPlayer().carriedKey == nullptr) {
-        return keys;
+        return command;
     }
     const glm::vec2 stand = itinerary.Points()[static_cast<size_t>(here.step)];
     const glm::vec2 door = Itinerary::CellCentre(layout, here.action.cell);
     const glm::vec2 way = Turned(glm::normalize(door - stand), SwingAngle(session.Frames() - taskStart));
-    TurnTowards(pose, way, keys);
+    TurnTowards(pose, way, command);
     if (std::fabs(AngleTo(pose.heading, way)) < walkingAngle) {
-        WalkAlong(pose, stand, door, keys);
+        WalkAlong(pose, stand, door, command);
     }
-    return keys;
+    return command;
 }
 
 glm::vec2 Autoplayer::GrabPoint(const Key& key) const
@@ -295,11 +295,10 @@ glm::vec2 Autoplayer::GrabPoint(const Key& key) const
     return point;
 }
 
-std::string Autoplayer::Blocker(const HeldKeys& keys) const
+std::string Autoplayer::Blocker(const PlayerCommand& command) const
 {
     const glm::vec2 right(pose.heading.y, -pose.heading.x);
-    glm::vec2 push = pose.heading * static_cast<float>(keys.forward - keys.back) +
-                     right * static_cast<float>(keys.right - keys.left);
+    glm::vec2 push = pose.heading * command.walk + right * command.step;
     if (glm::length(push) > 0.0f) push = glm::normalize(push) * 0.1f;
     glm::vec3 low, high;
     session.GetMap().player->BoxCorners(low, high);
@@ -319,7 +318,7 @@ std::string Autoplayer::Blocker(const HeldKeys& keys) const
     return "something unseen";
 }
 
-std::string Autoplayer::StuckReason(Task task, const HeldKeys& keys) const
+std::string Autoplayer::StuckReason(Task task, const PlayerCommand& command) const
 {
     const std::vector<PlanStop>& stops = itinerary.Stops();
     const Key* carried = session.GetMap().player->carriedKey;
@@ -338,7 +337,7 @@ std::string Autoplayer::StuckReason(Task task, const HeldKeys& keys) const
     case Task::Walk: break;
     }
     const std::string towards = " on the way to " + layout.Where(itinerary.Cells()[next]);
-    return blockedFrames > 0 ? "blocked by " + Blocker(keys) + towards + holding : "no headway" + towards;
+    return blockedFrames > 0 ? "blocked by " + Blocker(command) + towards + holding : "no headway" + towards;
 }
 
 void Autoplayer::Record(const PlanStop& at, const std::string& text)

@@ -45,17 +45,17 @@ private:
     void Won();
     // Settles the stops of the cell just reached that need nothing more, and answers the task at hand.
     Task CurrentTask();
-    // The keys to hold for the next frame.
-    HeldKeys Decide(Task task);
-    HeldKeys Walk();
-    HeldKeys Take();
-    HeldKeys Open();
+    // What to hold for the next frame, as the command the keys give.
+    PlayerCommand Decide(Task task);
+    PlayerCommand Walk();
+    PlayerCommand Take();
+    PlayerCommand Open();
     // Where to stand so the player's box overlaps the key's box, whose corners may be swapped by its spin.
     glm::vec2 GrabPoint(const Key& key) const;
     // What the player is pushing against when it cannot move.
-    std::string Blocker(const HeldKeys& keys) const;
+    std::string Blocker(const PlayerCommand& command) const;
     // Why the player is stuck in `task`.
-    std::string StuckReason(Task task, const HeldKeys& keys) const;
+    std::string StuckReason(Task task, const PlayerCommand& command) const;
 
     void Record(const PlanStop& stop, const std::string& text);
     void Progress() { lastProgress = session.Frames(); }

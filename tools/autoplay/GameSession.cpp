@@ -13,6 +13,9 @@ GameSession::GameSession(const std::string& mapPath)
     platform->ticks = 0;
     const CommandLine defaults;  // the drawing size: the game's default window, as with no options given
     loaded = Guarded([&] { game.SetUp(mapPath, defaults.width, defaults.height); });
+    if (loaded) {
+        game.SetCommandSource(&frameCommand);
+    }
 }
 
 GameSession::~GameSession()
@@ -39,19 +42,12 @@ void GameSession::ReleaseG()
     game.HandleEvent(InputEvent::KeyUp(InputEvent::Key::G));
 }
 
-PlayOutcome GameSession::Frame(const HeldKeys& keys)
+PlayOutcome GameSession::Frame(const PlayerCommand& command)
 {
-    platform->ReleaseAll();
-    const std::pair<bool, GameKey> bindings[] = {
-        {keys.forward, GameKey::W}, {keys.back, GameKey::S},         {keys.left, GameKey::A},
-        {keys.right, GameKey::D},   {keys.turnLeft, GameKey::Left}, {keys.turnRight, GameKey::Right},
-    };
-    for (const auto& [held, key] : bindings) {
-        if (held) platform->Hold(key);
-    }
+    frameCommand.command = command;
     platform->ticks = Ticks();
     FrameOutcome outcome = FrameOutcome::Running;
-    const bool running = Guarded([&] { outcome = game.FramePass(); });
+    const bool running = Guarded([&] { outcome = game.FramePass().outcome; });
     ++frames;
     if (!running) {
         return PlayOutcome::Ended;

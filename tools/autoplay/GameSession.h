@@ -1,10 +1,11 @@
 #pragma once
 
 // The autoplayer's one contact with the game: the game's own set-up and frame pass over the stubbed-out
-// OpenGL, a clock advanced one frame at a time at 60 frames a second, and the keys a person would hold.
-// Nothing else in the autoplayer touches the game's input or its clock.
+// OpenGL, a clock advanced one frame at a time at 60 frames a second, and the commands the keys a person
+// would hold give. Nothing else in the autoplayer touches the game's input or its clock.
 
 #include "app/Game.h"
+#include "world/PlayerCommand.h"
 #include "core/MutedConsole.h"
 #include "core/ProcessExitThrows.h"
 
@@ -16,21 +17,18 @@ class Map;
 class Player;
 class ScriptedPlatform;
 
-// The keys held down during a frame: walking (W, S, A, D) and turning (the arrows).
-struct HeldKeys {
-    bool forward = false;    // W
-    bool back = false;       // S
-    bool left = false;       // A: strafe left
-    bool right = false;      // D: strafe right
-    bool turnLeft = false;   // Left arrow
-    bool turnRight = false;  // Right arrow
-};
-
 // How a frame ended.
 enum class PlayOutcome {
     Running,  // the game goes on
     Won,      // the goal was touched
     Ended,    // the game asked to end the process (see EndMessage)
+};
+
+// Hands the player the frame's command at each of its updates.
+class FrameCommand final : public CommandSource {
+public:
+    PlayerCommand NextCommand() override { return command; }
+    PlayerCommand command;
 };
 
 class GameSession {
@@ -52,8 +50,9 @@ public:
 
     // Releases g, as a person dropping the carried key.
     void ReleaseG();
-    // Runs one frame with `keys` held; the clock then moves on by one frame.
-    PlayOutcome Frame(const HeldKeys& keys);
+    // Runs one frame in which both of the player's updates get `command`; the clock then moves on by one
+    // frame.
+    PlayOutcome Frame(const PlayerCommand& command);
 
     // Frames run so far.
     long Frames() const { return frames; }
@@ -70,6 +69,7 @@ private:
     bool Guarded(Action&& action);
 
     std::unique_ptr<ScriptedPlatform> platform;
+    FrameCommand frameCommand;  // outlives the game, which reads it
     // The game prints its set-up (shader sources, model counts, map rows) and its end: not ours to show.
     // Trap: both of these must be declared before `game`, so they cover its whole life, destructor included.
     MutedConsole muted;

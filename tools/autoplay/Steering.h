@@ -2,7 +2,8 @@
 
 // How a person at the keyboard steers: turn with the arrows towards where they want to face, and walk
 // or side-step with W, A, S and D towards where they want to be. Every held key moves the player a
-// fixed amount per frame, so steering is a matter of choosing which keys to hold.
+// fixed amount per frame, so steering is a matter of choosing which keys to hold; the choice is handed
+// to the game as the command those keys give (each amount -1, 0 or 1).
 
 #include "GameSession.h"
 
@@ -18,17 +19,17 @@ struct Pose {
 float AngleTo(const glm::vec2& heading, const glm::vec2& wanted);
 
 // Holds an arrow when the heading is further from `wanted` than half a frame's turn.
-void TurnTowards(const Pose& pose, const glm::vec2& wanted, HeldKeys& keys);
+void TurnTowards(const Pose& pose, const glm::vec2& wanted, PlayerCommand& command);
 
 // Holds W/S and A/D to close `offset` (world x and y, from the eye to where the player should be) by
 // about one frame's move, each key only while its share of the offset is more than half a frame's move.
-void StepBy(const Pose& pose, const glm::vec2& offset, HeldKeys& keys);
+void StepBy(const Pose& pose, const glm::vec2& offset, PlayerCommand& command);
 
 // Walks along the line from `from` to `to`: ahead towards `to` and back onto the line when off it.
-void WalkAlong(const Pose& pose, const glm::vec2& from, const glm::vec2& to, HeldKeys& keys);
+void WalkAlong(const Pose& pose, const glm::vec2& from, const glm::vec2& to, PlayerCommand& command);
 
 // Whether the eye stands close enough to `point` to count as there.
 bool IsAt(const Pose& pose, const glm::vec2& point);
 
 // Whether any walking key is held.
-bool Walking(const HeldKeys& keys);
+bool Walking(const PlayerCommand& command);

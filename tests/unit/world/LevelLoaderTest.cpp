@@ -83,9 +83,9 @@ TEST_P(EachPiece, IsPlacedColouredAndFiledAsItsCharacterSays)
 
 INSTANTIATE_TEST_SUITE_P(
     MapCharacters, EachPiece,
-    testing::Values(PieceCase{'A', {"Door", 1, {0.5f, 0.5f, 0.5f}, 0.0f, 1.0f, -1}, {1.0f, 0.9f, 0.0f}, false},
-                    PieceCase{'C', {"Door", 1, {0.5f, 0.5f, 0.5f}, 0.0f, 1.0f, -1}, {0.5f, 0.7f, 0.1f}, false},
-                    PieceCase{'E', {"Door", 1, {0.5f, 0.5f, 0.5f}, 0.0f, 1.0f, -1}, {0.8f, 0.2f, 0.8f}, false},
+    testing::Values(PieceCase{'A', {"Door", 1, {0.5f, 0.5f, 0.5f}, 0.0f, 1.0f, -1}, {1.0f, 0.9f, 0.0f}, true},
+                    PieceCase{'C', {"Door", 1, {0.5f, 0.5f, 0.5f}, 0.0f, 1.0f, -1}, {0.5f, 0.7f, 0.1f}, true},
+                    PieceCase{'E', {"Door", 1, {0.5f, 0.5f, 0.5f}, 0.0f, 1.0f, -1}, {0.8f, 0.2f, 0.8f}, true},
                     PieceCase{'b', {"Key", 2, {0.5f, 0.5f, 0.15f}, -0.1f, 0.4f, -1}, {0.3f, 0.5f, 0.8f}, true},
                     PieceCase{'c', {"Key", 2, {0.5f, 0.5f, 0.15f}, -0.1f, 0.4f, -1}, {0.5f, 0.7f, 0.1f}, true},
                     PieceCase{'d', {"Key", 2, {0.5f, 0.5f, 0.15f}, -0.1f, 0.4f, -1}, {0.1f, 0.2f, 0.1f}, true},

@@ -112,8 +112,8 @@ TEST(PlayerMovement, SpeedsAreClampedInTheAir)
     game.player().Update();
     game.KeyDown(InputEvent::Key::Space);
     for (int i = 0; i < 20; ++i) game.player().Update();
-    EXPECT_EQ(game.player().forwardSpeed, 0.025f * 1.45f);
-    EXPECT_EQ(game.player().strafeSpeed, 0.036250003f);
+    EXPECT_EQ(game.player().motion.forwardSpeed, 0.025f * 1.45f);
+    EXPECT_EQ(game.player().motion.strafeSpeed, 0.036250003f);
 }
 
 // Pins the jump's rise, height and landing to the game's own steps.
@@ -125,7 +125,7 @@ TEST(PlayerJump, RisesTwentySixUpdatesPeaksNearHalfAUnitAndLandsExactly)
     int rising = 0;
     float peak = height;
     int updates = 0;
-    while (!game.player().onGround && updates < 200) {
+    while (!game.player().motion.onGround && updates < 200) {
         game.player().Update();
         ++updates;
         if (game.Eye().z > height) ++rising;
@@ -136,7 +136,7 @@ TEST(PlayerJump, RisesTwentySixUpdatesPeaksNearHalfAUnitAndLandsExactly)
     EXPECT_NEAR(peak - 0.5f, 0.5135f, 1e-4f);
     EXPECT_EQ(game.Eye().z, 0.5f);
     EXPECT_NEAR(updates, 53, 1);
-    EXPECT_EQ(game.player().verticalSpeed, 0.0f);
+    EXPECT_EQ(game.player().motion.verticalSpeed, 0.0f);
 }
 
 TEST(PlayerJump, SpaceInTheAirDoesNothing)
@@ -144,9 +144,9 @@ TEST(PlayerJump, SpaceInTheAirDoesNothing)
     GameHarness game(openRoom);
     game.KeyDown(InputEvent::Key::Space);
     game.player().Update();
-    const float speed = game.player().verticalSpeed;
+    const float speed = game.player().motion.verticalSpeed;
     game.KeyDown(InputEvent::Key::Space);
-    EXPECT_EQ(game.player().verticalSpeed, speed);
+    EXPECT_EQ(game.player().motion.verticalSpeed, speed);
 }
 
 TEST(PlayerCrouch, RepeatedPressesLowerOnceAndReleaseLifts)
@@ -155,7 +155,7 @@ TEST(PlayerCrouch, RepeatedPressesLowerOnceAndReleaseLifts)
     for (int i = 0; i < 3; ++i) game.KeyDown(InputEvent::Key::LeftCtrl);
     EXPECT_EQ(game.Eye().z, 0.25f);
     game.player().Update();
-    EXPECT_TRUE(game.player().onGround);
+    EXPECT_TRUE(game.player().motion.onGround);
     EXPECT_EQ(game.Eye().z, 0.25f);
     game.platform.Hold(GameKey::W);
     const float start = game.Eye().x;
@@ -171,8 +171,8 @@ TEST(PlayerCrouch, ReleaseWithoutPressLiftsThenThePlayerFallsBack)
     game.KeyUp(InputEvent::Key::LeftCtrl);
     EXPECT_EQ(game.Eye().z, 0.75f);
     game.player().Update();
-    EXPECT_FALSE(game.player().onGround);
-    ASSERT_TRUE(game.FramesUntil([&] { return game.player().onGround; }, 100));
+    EXPECT_FALSE(game.player().motion.onGround);
+    ASSERT_TRUE(game.FramesUntil([&] { return game.player().motion.onGround; }, 100));
     EXPECT_EQ(game.Eye().z, 0.5f);
 }
 
@@ -180,9 +180,9 @@ TEST(PlayerCollision, WallStopsTheWholeMoveAndBlockedGivesGroundAcceleration)
 {
     GameHarness game(wallAhead);
     game.platform.Hold(GameKey::W);
-    ASSERT_TRUE(game.FramesUntil([&] { return game.player().blocked; }, 200));
+    ASSERT_TRUE(game.FramesUntil([&] { return game.player().motion.blocked; }, 200));
     EXPECT_LE(game.Eye().x + 0.15f, 2.0f);
-    EXPECT_EQ(game.player().forwardSpeed, 0.0f);
+    EXPECT_EQ(game.player().motion.forwardSpeed, 0.0f);
 
     // In the air, pushing into the wall: every move is taken back, so the height holds.
     game.platform.ReleaseAll();
@@ -190,16 +190,16 @@ TEST(PlayerCollision, WallStopsTheWholeMoveAndBlockedGivesGroundAcceleration)
     game.KeyDown(InputEvent::Key::Space);
     for (int i = 0; i < 8; ++i) game.player().Update();
     game.platform.Hold(GameKey::W);
-    ASSERT_TRUE(game.FramesUntil([&] { return game.player().blocked; }, 100));
+    ASSERT_TRUE(game.FramesUntil([&] { return game.player().motion.blocked; }, 100));
     const float hovering = game.Eye().z;
     EXPECT_GT(hovering, 0.5f);
     for (int i = 0; i < 60; ++i) {
         game.player().Update();
-        EXPECT_TRUE(game.player().blocked);
+        EXPECT_TRUE(game.player().motion.blocked);
         EXPECT_EQ(game.Eye().z, hovering);
     }
     game.platform.ReleaseAll();
-    ASSERT_TRUE(game.FramesUntil([&] { return game.player().onGround; }, 100));
+    ASSERT_TRUE(game.FramesUntil([&] { return game.player().motion.onGround; }, 100));
     EXPECT_EQ(game.Eye().z, 0.5f);
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+// What the held controls ask of the player for one update, whatever device holds them: the keyboard, a
+// pad, the touch screen or a program. Each amount is a fraction of what a held key gives (1 is the key's
+// full amount; a device may ask for less, and for turning, more). Jump, crouch and dropping the key are
+// one-shot input events, not part of the command.
+struct PlayerCommand {
+    float walk = 0.0f;  // forward positive, back negative
+    float step = 0.0f;  // to the right positive, to the left negative
+    float turn = 0.0f;  // to the left (counter-clockwise seen from above) positive
+
+    bool operator==(const PlayerCommand&) const = default;
+};
+
+// Hands the player its command at each of its updates, read from the controls as they are held then.
+class CommandSource {
+public:
+    virtual ~CommandSource() = default;
+    virtual PlayerCommand NextCommand() = 0;
+};
