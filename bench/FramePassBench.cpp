@@ -8,7 +8,7 @@
 #include "assets/ModelRegistry.h"
 #include "support/FullScanOverlap.h"
 #include "core/MutedConsole.h"
-#include "render/HeadlessGL.h"
+#include "headless/HeadlessGL.h"
 #include "core/ScriptedPlatform.h"
 #include "world/Map.h"
 #include "world/SolidGrid.h"

@@ -3,7 +3,7 @@
 // The headless OpenGL as the tests use it: every call recorded, and a call the game is not expected to make
 // fails the running test, naming the function.
 
-#include "render/HeadlessGL.h"
+#include "headless/HeadlessGL.h"
 
 namespace RecordingGL {
 

@@ -1,7 +1,7 @@
 #include "GameSession.h"
 
 #include "app/CommandLine.h"
-#include "render/HeadlessGL.h"
+#include "headless/HeadlessGL.h"
 #include "core/ScriptedPlatform.h"
 #include "world/Map.h"
 
