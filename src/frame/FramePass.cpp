@@ -58,14 +58,3 @@ FrameOutcome RunFramePass(const FrameScene& scene)
     }
     return FrameOutcome::Running;
 }
-
-FrameOutcome UpdateAndDraw(GameObject& object, Renderer& renderer)
-{
-    if (UpdateObject(object) == FrameOutcome::Won) {
-        return FrameOutcome::Won;
-    }
-    if (object.IsDrawn()) {
-        renderer.Draw(object.GetDrawRequest());
-    }
-    return FrameOutcome::Running;
-}

@@ -8,7 +8,7 @@
 #include "render/Renderer.h"
 #include "support/RecordingGL.h"
 #include "core/ScriptedPlatform.h"
-#include "frame/FramePass.h"
+#include "support/UpdateAndDraw.h"
 #include "world/BoundingBox.h"
 #include "world/Door.h"
 #include "world/Goal.h"

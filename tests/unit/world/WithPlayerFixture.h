@@ -4,7 +4,7 @@
 
 #include "WorldTestModels.h"
 
-#include "frame/FramePass.h"
+#include "support/UpdateAndDraw.h"
 #include "world/Player.h"
 #include "scene/Camera.h"
 #include "scene/Transformable.h"
