@@ -38,8 +38,6 @@ public:
 
     // Chooses how later frames draw (set-up takes it from the environment).
     void SetDrawMode(DrawMode mode);
-    // The frame pass's culling, or null while everything is drawn.
-    const FrameCulling* GetCulling() const { return culling ? &*culling : nullptr; }
 
     Map* GetMap() const { return map.get(); }
     Player& GetPlayer() { return *player; }
