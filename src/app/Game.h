@@ -43,7 +43,6 @@ public:
     Player& GetPlayer() { return *player; }
     Camera& GetCamera() { return *camera; }
     Renderer& GetRenderer() { return renderer; }
-    const ModelRegistry& GetRegistry() const { return registry; }
 
 private:
     // Sorts the player's solids and sets the draw mode, on another thread when one can start (the future

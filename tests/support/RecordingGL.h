@@ -5,10 +5,19 @@
 
 #include "headless/HeadlessGL.h"
 
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
 namespace RecordingGL {
 
 // Installs the headless OpenGL afresh (see HeadlessGL::Install). Call in each test's set-up.
 void Install();
+
+// Whether the recording holds calls with these names in this order, other calls allowed before, between
+// and after them; a failure lists the recorded names.
+testing::AssertionResult CalledInOrder(const std::vector<std::string>& names);
 
 using HeadlessGL::Answers;
 using HeadlessGL::Calls;
