@@ -9,7 +9,7 @@
 #include "support/FullScanOverlap.h"
 #include "core/MutedConsole.h"
 #include "headless/HeadlessGL.h"
-#include "core/ScriptedPlatform.h"
+#include "headless/ScriptedPlatform.h"
 #include "world/Map.h"
 #include "world/SolidGrid.h"
 #include "frame/ViewCulling.h"

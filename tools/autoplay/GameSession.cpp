@@ -2,7 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "headless/HeadlessGL.h"
-#include "core/ScriptedPlatform.h"
+#include "headless/ScriptedPlatform.h"
 #include "world/Map.h"
 
 GameSession::GameSession(const std::string& mapPath)

@@ -11,7 +11,7 @@
 #include "support/ProcessExit.h"
 #include "render/Renderer.h"
 #include "support/RecordingGL.h"
-#include "core/ScriptedPlatform.h"
+#include "headless/ScriptedPlatform.h"
 #include "support/ConsoleCapture.h"
 #include "world/Door.h"
 #include "world/Goal.h"
