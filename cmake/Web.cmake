@@ -18,10 +18,6 @@ target_include_directories(glm::glm INTERFACE ${CMAKE_BINARY_DIR}/glm-include)
 
 add_library(Threads::Threads INTERFACE IMPORTED)
 
-# The OpenGL without a driver is loaded through glad, for the tools and tests, none of which the browser
-# build has.
-set(MAZE_LAYER_EXCLUDE ${CMAKE_SOURCE_DIR}/src/render/HeadlessGL.cpp)
-
 # maze_web_site(): the game for the browser, `maze` built from src/web over the game's libraries, and the
 # site in build-web/site/: the page (web/), the game's script and WebAssembly, and data/ preloaded whole.
 function(maze_web_site)

@@ -48,14 +48,11 @@ public:
 
     // Chooses how later frames draw (set-up takes it from the environment).
     void SetDrawMode(DrawMode mode);
-    // The frame pass's culling, or null while everything is drawn.
-    const FrameCulling* GetCulling() const { return culling ? &*culling : nullptr; }
 
     Map* GetMap() const { return map.get(); }
     Player& GetPlayer() { return *player; }
     Camera& GetCamera() { return *camera; }
     Renderer& GetRenderer() { return renderer; }
-    const ModelRegistry& GetRegistry() const { return registry; }
 
 private:
     // Sorts the player's solids and sets the draw mode, on another thread when one can start (the future

@@ -25,7 +25,6 @@ void FrameCulling::BeginFrame(const Camera& camera, const glm::mat4& view, const
     asked = culling.DrawOnlyCount();
     drawn = 0;
     lastFlat = ViewCulling::none;
-    drawnIndices.clear();
     kept.clear();
     ++frame;
     const glm::vec3 eye = camera.eye->WorldPosition();
@@ -52,7 +51,6 @@ void FrameCulling::Offer(size_t index, const GameObject& object, Renderer& rende
     const bool flat = object.textureIndex == -1;
     if (shows) {
         ++drawn;
-        drawnIndices.push_back(index);
         if (!flat) {
             CatchUpColour(index, renderer);
         }

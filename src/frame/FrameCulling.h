@@ -41,9 +41,6 @@ public:
     // reads it back, draws it culled, and compares.
     void EndFrame(Renderer& renderer);
 
-    // The list indices drawn this frame, in order.
-    const std::vector<size_t>& DrawnIndices() const { return drawnIndices; }
-
 private:
     // What the culled frame does with a request.
     enum class Step : std::uint8_t { None, Draw, Skip };
@@ -65,7 +62,6 @@ private:
     size_t asked = 0;
     size_t drawn = 0;
     std::uint32_t lastFlat = ViewCulling::none;  // this frame: the last list index whose colour went up
-    std::vector<size_t> drawnIndices;
     std::vector<Kept> kept;  // check mode: the whole frame's requests and the culled frame's steps
     long long frame = 0;
 };

@@ -67,14 +67,3 @@ FrameReport RunFramePass(const FrameScene& scene)
     }
     return Report(FrameOutcome::Running, scene.map);
 }
-
-FrameOutcome UpdateAndDraw(GameObject& object, Renderer& renderer)
-{
-    if (UpdateObject(object) == FrameOutcome::Won) {
-        return FrameOutcome::Won;
-    }
-    if (object.IsDrawn()) {
-        renderer.Draw(object.GetDrawRequest());
-    }
-    return FrameOutcome::Running;
-}

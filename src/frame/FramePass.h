@@ -6,7 +6,6 @@
 
 class Camera;
 class FrameCulling;
-class GameObject;
 class Map;
 class Player;
 class Renderer;
@@ -36,7 +35,3 @@ struct FrameScene {
 // order, each updated and then drawn (or, when culling, dropped if it cannot be seen; an object that only
 // draws is then not visited at all while out of sight).
 FrameReport RunFramePass(const FrameScene& scene);
-
-// One object's share of the frame outside a level's pass: its update, then its draw unless it is not drawn
-// or its update won the game.
-FrameOutcome UpdateAndDraw(GameObject& object, Renderer& renderer);

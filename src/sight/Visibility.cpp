@@ -276,14 +276,3 @@ void CellVisibility::PassOn(int index, bool throughWalls)
         }
     }
 }
-
-std::vector<std::uint8_t> VisibleCells(const CellGrid& grid, const ViewWedge& view)
-{
-    CellVisibility visibility;
-    visibility.Compute(grid, view);
-    std::vector<std::uint8_t> flags(grid.kinds.size(), 0);
-    for (int index : visibility.SeenCells()) {
-        flags[static_cast<size_t>(index)] = 1;
-    }
-    return flags;
-}

@@ -58,6 +58,3 @@ private:
     std::vector<int> queue;
     std::vector<std::uint8_t> queued;
 };
-
-// The seen cells as one flag per cell (row * width + column): CellVisibility for a single view.
-std::vector<std::uint8_t> VisibleCells(const CellGrid& grid, const ViewWedge& view);

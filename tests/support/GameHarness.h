@@ -7,7 +7,7 @@
 #include "app/Game.h"
 #include "support/MapTexts.h"
 #include "support/ScratchFolder.h"
-#include "core/ScriptedPlatform.h"
+#include "headless/ScriptedPlatform.h"
 
 #include "core/InputEvent.h"
 #include <glm/vec3.hpp>

@@ -1,8 +1,8 @@
 #include "GameSession.h"
 
 #include "app/CommandLine.h"
-#include "render/HeadlessGL.h"
-#include "core/ScriptedPlatform.h"
+#include "headless/HeadlessGL.h"
+#include "headless/ScriptedPlatform.h"
 #include "world/Map.h"
 
 GameSession::GameSession(const std::string& mapPath)

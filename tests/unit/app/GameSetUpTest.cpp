@@ -1,17 +1,17 @@
-// The game's set-up order, its frame pass and its teardown, as OpenGL sees them.
+// The game's set-up order and its teardown, as OpenGL sees them.
 
+#include "support/ConsoleCapture.h"
 #include "support/GameHarness.h"
 #include "support/ProcessExit.h"
 #include "support/RecordingGL.h"
 #include "support/TestPrinting.h"
 
-#include "world/Map.h"
+#include "assets/ModelRegistry.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,32 +23,29 @@ const char* const smallMaze =
     "WSaGW\n"
     "WWWWW\n";
 
-// Whether `expected` appears in `names` in this order, other calls allowed in between.
-bool InOrder(const std::vector<std::string>& names, const std::vector<std::string>& expected)
+// The vertex count of the five shipped models, loaded apart from the game.
+int ShippedVertexCount()
 {
-    auto at = names.begin();
-    for (const std::string& name : expected) {
-        at = std::find(at, names.end(), name);
-        if (at == names.end()) return false;
-        ++at;
-    }
-    return true;
+    ConsoleCapture quiet;
+    ModelRegistry registry;
+    registry.LoadModels();
+    return registry.TotalVertexCount();
 }
 
 TEST(GameSetUp, TexturesThenVertexArrayAndBufferThenShaderThenUnbind)
 {
     GameHarness game(smallMaze);
-    const std::vector<std::string> names = RecordingGL::Names();
-    EXPECT_TRUE(InOrder(names, {"glGenTextures", "glGenTextures", "glGenVertexArrays", "glBindVertexArray",
-                                "glGenBuffers", "glBindBuffer", "glBufferData", "glCreateShader", "glLinkProgram",
-                                "glVertexAttribPointer", "glGetUniformLocation", "glBindVertexArray"}));
+    EXPECT_TRUE(RecordingGL::CalledInOrder({"glGenTextures", "glGenTextures", "glGenVertexArrays",
+                                            "glBindVertexArray", "glGenBuffers", "glBindBuffer", "glBufferData",
+                                            "glCreateShader", "glLinkProgram", "glVertexAttribPointer",
+                                            "glGetUniformLocation", "glBindVertexArray"}));
     const std::vector<GLCall> binds = RecordingGL::CallsNamed("glBindVertexArray");
     ASSERT_EQ(binds.size(), 2u);
     EXPECT_EQ(binds.back().args[0], 0);
     const std::vector<GLCall> upload = RecordingGL::CallsNamed("glBufferData");
     ASSERT_EQ(upload.size(), 1u);
-    EXPECT_EQ(upload[0].args[1], static_cast<long long>(game.game.GetRegistry().TotalVertexCount()) * 32);
-    EXPECT_EQ(names.back(), "glBindVertexArray");
+    EXPECT_EQ(upload[0].args[1], static_cast<long long>(ShippedVertexCount()) * 32);
+    EXPECT_EQ(RecordingGL::Names().back(), "glBindVertexArray");
 }
 
 // A map the set-up cannot start: the game stops with the message naming what is missing.
@@ -79,47 +76,6 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedMapCase{"MapWithoutGoal", "3 3\nWWW\nWS0\nWWW\n",
                                    "Can't get goal position when we don't have a goal...\n", false}),
     [](const testing::TestParamInfo<RefusedMapCase>& info) { return std::string(info.param.name); });
-
-TEST(FramePass, BindsOnceThenUpdatesEveryObjectInOrder)
-{
-    GameHarness game(smallMaze);
-    game.game.SetDrawMode(DrawMode::All);
-    RecordingGL::Clear();
-    game.Frame();
-    const std::vector<GLCall>& calls = RecordingGL::Calls();
-    const std::vector<std::string> names = RecordingGL::Names();
-    ASSERT_GE(calls.size(), 12u);
-    EXPECT_EQ(names[0], "glUseProgram");
-    EXPECT_EQ(calls[0].args[0], game.game.GetRenderer().State().shaderProgram);
-    EXPECT_TRUE(InOrder(names, {"glUseProgram", "glUniformMatrix4fv", "glUniformMatrix4fv", "glActiveTexture",
-                                "glBindTexture", "glGetUniformLocation", "glUniform1i", "glActiveTexture",
-                                "glBindTexture", "glGetUniformLocation", "glUniform1i", "glBindVertexArray",
-                                "glDrawArrays"}));
-    const std::vector<GLCall> matrices = RecordingGL::CallsNamed("glUniformMatrix4fv");
-    EXPECT_EQ(matrices[0].args[0], game.game.GetRenderer().State().viewLocation);
-    EXPECT_EQ(matrices[1].args[0], game.game.GetRenderer().State().projLocation);
-    const std::vector<GLCall> samplers = RecordingGL::CallsNamed("glGetUniformLocation");
-    ASSERT_EQ(samplers.size(), 2u);
-    EXPECT_EQ(samplers[0].text, "tex0");
-    EXPECT_EQ(samplers[1].text, "tex1");
-    const std::vector<GLCall> textures = RecordingGL::CallsNamed("glBindTexture");
-    EXPECT_EQ(textures[0].args[1], game.game.GetRenderer().State().wallTexture);
-    EXPECT_EQ(textures[1].args[1], game.game.GetRenderer().State().floorTexture);
-    // Drawing everything, every level object draws once; the player, last in the list, draws nothing.
-    EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), game.map().objects.size() - 1);
-}
-
-TEST(FramePass, ProjectionFollowsTheWindowSize)
-{
-    GameHarness game(smallMaze);
-    RecordingGL::Clear();
-    game.Frame();
-    const std::vector<GLCall> matrices = RecordingGL::CallsNamed("glUniformMatrix4fv");
-    const float h = static_cast<float>(std::tan(0.785f));
-    EXPECT_FLOAT_EQ(matrices[1].floats[0], 1.0f / (1536.0f / 864.0f * h));
-    EXPECT_EQ(matrices[1].args[1], 1);
-    EXPECT_EQ(matrices[1].args[2], GL_FALSE);
-}
 
 TEST(GameTeardown, DeletesProgramBufferThenVertexArray)
 {

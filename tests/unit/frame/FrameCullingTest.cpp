@@ -7,6 +7,7 @@
 #include "support/MapTexts.h"
 #include "support/WorldBox.h"
 
+#include "assets/DrawRequest.h"
 #include "assets/Model.h"
 #include "scene/Transformable.h"
 #include "world/Door.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -90,10 +92,45 @@ void Stand(GameHarness& game, float x, float y, float angle)
     game.camera().target->SetPosition(glm::vec3(3.0f * std::cos(angle), 3.0f * std::sin(angle), 0.0f));
 }
 
-std::set<size_t> Drawn(GameHarness& game)
+// The list indices of the objects the recorded frame drew, told apart by the "model" matrix and the
+// vertex range of each draw. A draw that matches no object, or several, or one already drawn fails the test.
+std::set<size_t> DrawnInRecording(GameHarness& game)
 {
-    const std::vector<size_t>& drawn = game.game.GetCulling()->DrawnIndices();
-    return std::set<size_t>(drawn.begin(), drawn.end());
+    const auto& objects = game.map().objects;
+    const long long modelLocation = RecordingGL::GetAnswers().uniformLocations.at("model");
+    std::set<size_t> drawn;
+    std::vector<float> model;
+    for (const GLCall& call : RecordingGL::Calls()) {
+        if (call.name == "glUniformMatrix4fv" && call.args[0] == modelLocation) {
+            model = call.floats;
+        }
+        if (call.name != "glDrawArrays") {
+            continue;
+        }
+        std::vector<size_t> matches;
+        for (size_t i = 0; i < objects.size(); ++i) {
+            const DrawRequest request = objects[i]->GetDrawRequest();
+            const bool sameRange = request.model != nullptr && call.args[1] == request.model->firstVertex &&
+                                   call.args[2] == request.model->vertexCount;
+            if (sameRange && model.size() == 16 &&
+                std::equal(model.begin(), model.end(), glm::value_ptr(request.world))) {
+                matches.push_back(i);
+            }
+        }
+        EXPECT_EQ(matches.size(), 1u) << "a draw of vertices " << call.args[1] << " to be matched";
+        if (matches.size() == 1) {
+            EXPECT_TRUE(drawn.insert(matches[0]).second) << "object " << matches[0] << " drawn twice";
+        }
+    }
+    return drawn;
+}
+
+// One frame pass; the objects it drew.
+std::set<size_t> FrameDrawn(GameHarness& game)
+{
+    RecordingGL::Clear();
+    game.Frame();
+    return DrawnInRecording(game);
 }
 
 // The list indices of the objects standing in cell (column, row).
@@ -139,9 +176,7 @@ TEST_P(CulledDraws, DrawEverythingRaysMeetAndNothingHidden)
     Stand(game, c.x, c.y, c.angle);
     game.Frame();
     Stand(game, c.x, c.y, c.angle);  // the player's own update may have nudged nothing, but be sure
-    RecordingGL::Clear();
-    game.Frame();
-    const std::set<size_t> drawn = Drawn(game);
+    const std::set<size_t> drawn = FrameDrawn(game);
     EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), drawn.size());
     for (size_t index : MetByRays(game)) {
         EXPECT_TRUE(drawn.count(index)) << c.name << ": object " << index << " is in view but was not drawn";
@@ -185,8 +220,7 @@ TEST(CulledDrawsLogic, ObjectsOutOfViewStillRunTheirLogic)
     const size_t doorIndex = std::find(objects.begin(), objects.end(), &door) - objects.begin();
     for (int frame = 0; frame < 60; ++frame) {
         const bool inItsCell = door.openProgress >= 0.005f;  // once gone it flies off, maybe into view
-        game.Frame();
-        for (size_t index : Drawn(game)) {
+        for (size_t index : FrameDrawn(game)) {
             ASSERT_FALSE(hidden.count(index) && (index != doorIndex || inItsCell)) << "object " << index << " drew";
         }
     }
@@ -200,10 +234,10 @@ TEST(CulledDrawsLogic, TheCarriedKeyAlwaysDraws)
     game.player().carriedKey = game.map().keys.front();
     game.map().keys.front()->holder = &game.player();
     game.player().HoldKey();
-    game.Frame();
+    const std::set<size_t> drawn = FrameDrawn(game);
     const auto& objects = game.map().objects;
     const size_t keyIndex = std::find(objects.begin(), objects.end(), game.map().keys.front()) - objects.begin();
-    EXPECT_TRUE(Drawn(game).count(keyIndex));
+    EXPECT_TRUE(drawn.count(keyIndex));
 }
 
 namespace {

@@ -27,6 +27,23 @@ const std::string vertexBlock = "Vertex Shader:\n=====================\n" + vert
 const std::string fragmentBlock =
     "\nFragment Shader:\n=====================\n" + fragmentSource + "\n=====================\n\n";
 
+// The integer arguments of each recorded call with one name, in order.
+using ArgLists = std::vector<std::vector<long long>>;
+ArgLists Args(const std::string& name)
+{
+    ArgLists args;
+    for (const GLCall& call : RecordingGL::CallsNamed(name)) args.push_back(call.args);
+    return args;
+}
+
+// The names or sources handed to each recorded call with this name, in order.
+std::vector<std::string> Texts(const std::string& name)
+{
+    std::vector<std::string> texts;
+    for (const GLCall& call : RecordingGL::CallsNamed(name)) texts.push_back(call.text);
+    return texts;
+}
+
 // Shader files in a folder of their own, the recording GL, and a fresh render state for each test.
 class ShaderTest : public testing::Test {
 protected:
@@ -57,7 +74,7 @@ TEST_F(ShaderTest, BuildsTheProgramInTheFixedOrder)
     const GLuint program = InitShader(vertexFile.c_str(), fragmentFile.c_str(), renderState);
     EXPECT_EQ(capture.Text(), versionLine + vertexBlock + fragmentBlock);
 
-    const std::vector<std::string> expected{
+    EXPECT_TRUE(RecordingGL::CalledInOrder({
         "glGetString", "glCreateShader", "glCreateShader",
         "glShaderSource", "glCompileShader", "glGetShaderiv",
         "glShaderSource", "glCompileShader", "glGetShaderiv",
@@ -65,38 +82,34 @@ TEST_F(ShaderTest, BuildsTheProgramInTheFixedOrder)
         "glGetAttribLocation", "glVertexAttribPointer", "glEnableVertexAttribArray",
         "glGetAttribLocation", "glVertexAttribPointer", "glEnableVertexAttribArray",
         "glGetAttribLocation", "glEnableVertexAttribArray", "glVertexAttribPointer",
-        "glGetUniformLocation", "glGetUniformLocation", "glGetUniformLocation", "glGetUniformLocation",
-        "glGetUniformLocation"};
-    ASSERT_EQ(RecordingGL::Names(), expected);
+        "glGetUniformLocation"}));
 
-    const std::vector<GLCall>& calls = RecordingGL::Calls();
-    EXPECT_EQ(calls[0].args[0], GL_SHADING_LANGUAGE_VERSION);
-    EXPECT_EQ(calls[1].args[0], GL_VERTEX_SHADER);
-    EXPECT_EQ(calls[2].args[0], GL_FRAGMENT_SHADER);
-    EXPECT_EQ(calls[3].text, vertexSource);
-    EXPECT_EQ(calls[6].text, fragmentSource);
-    for (int source : {3, 6}) {
-        EXPECT_EQ(calls[source].args[1], 1) << "one string";
-        EXPECT_EQ(calls[source].args[2], 0) << "no lengths: the string is zero-terminated";
+    EXPECT_EQ(Args("glGetString"), (ArgLists{{GL_SHADING_LANGUAGE_VERSION}}));
+    EXPECT_EQ(Args("glCreateShader"), (ArgLists{{GL_VERTEX_SHADER}, {GL_FRAGMENT_SHADER}}));
+    const std::vector<GLCall> sources = RecordingGL::CallsNamed("glShaderSource");
+    ASSERT_EQ(sources.size(), 2u);
+    EXPECT_EQ(sources[0].text, vertexSource);
+    EXPECT_EQ(sources[1].text, fragmentSource);
+    const long long vertexShader = sources[0].args[0];
+    const long long fragmentShader = sources[1].args[0];
+    for (const GLCall& source : sources) {
+        EXPECT_EQ(source.args[1], 1) << "one string";
+        EXPECT_EQ(source.args[2], 0) << "no lengths: the string is zero-terminated";
     }
-    EXPECT_EQ(calls[5].args[1], GL_COMPILE_STATUS);
-    EXPECT_EQ(calls[10].args, (std::vector<long long>{program, calls[3].args[0]}));
-    EXPECT_EQ(calls[11].args, (std::vector<long long>{program, calls[6].args[0]}));
+    EXPECT_EQ(Args("glCompileShader"), (ArgLists{{vertexShader}, {fragmentShader}}));
+    EXPECT_EQ(Args("glGetShaderiv"),
+              (ArgLists{{vertexShader, GL_COMPILE_STATUS}, {fragmentShader, GL_COMPILE_STATUS}}));
+    EXPECT_EQ(Args("glAttachShader"), (ArgLists{{program, vertexShader}, {program, fragmentShader}}));
+    EXPECT_EQ(Args("glLinkProgram"), (ArgLists{{program}}));
 
     // Attribute lookups and their layout: position 0, inNormal 2, inTexcoord 1 in the recording GL.
-    EXPECT_EQ(calls[13].text, "position");
-    EXPECT_EQ(calls[14].args, (std::vector<long long>{0, 3, GL_FLOAT, GL_FALSE, 32, 0}));
-    EXPECT_EQ(calls[15].args[0], 0);
-    EXPECT_EQ(calls[16].text, "inNormal");
-    EXPECT_EQ(calls[17].args, (std::vector<long long>{2, 3, GL_FLOAT, GL_FALSE, 32, 20}));
-    EXPECT_EQ(calls[18].args[0], 2);
-    EXPECT_EQ(calls[19].text, "inTexcoord");
-    EXPECT_EQ(calls[20].args[0], 1);
-    EXPECT_EQ(calls[21].args, (std::vector<long long>{1, 2, GL_FLOAT, GL_FALSE, 32, 12}));
+    EXPECT_EQ(Texts("glGetAttribLocation"), (std::vector<std::string>{"position", "inNormal", "inTexcoord"}));
+    EXPECT_EQ(Args("glVertexAttribPointer"), (ArgLists{{0, 3, GL_FLOAT, GL_FALSE, 32, 0},
+                                                       {2, 3, GL_FLOAT, GL_FALSE, 32, 20},
+                                                       {1, 2, GL_FLOAT, GL_FALSE, 32, 12}}));
+    EXPECT_EQ(Args("glEnableVertexAttribArray"), (ArgLists{{0}, {2}, {1}}));
 
-    std::vector<std::string> uniforms;
-    for (size_t i = 22; i < calls.size(); ++i) uniforms.push_back(calls[i].text);
-    EXPECT_EQ(uniforms, (std::vector<std::string>{"inColor", "texID", "view", "proj", "model"}));
+    EXPECT_EQ(Texts("glGetUniformLocation"), (std::vector<std::string>{"inColor", "texID", "view", "proj", "model"}));
 
     EXPECT_EQ(renderState.shaderProgram, program);
     EXPECT_EQ(renderState.colorLocation, 6);

@@ -1,7 +1,6 @@
 #include "scene/Camera.h"
 
-#include "render/Renderer.h"
-#include "support/RecordingGL.h"
+#include "scene/Transformable.h"
 
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -33,27 +32,7 @@ glm::vec3 Apply(const glm::mat4& matrix, const glm::vec3& point)
     return glm::vec3(matrix * glm::vec4(point, 1.0f));
 }
 
-// Records the GL calls of a renderer whose view and projection uniforms sit at 41 and 42.
-class CameraTest : public testing::Test {
-protected:
-    void SetUp() override { RecordingGL::Install(); }
-
-    // The one view upload the renderer made, checked for location, count 1 and no transposition.
-    std::vector<float> UploadedView()
-    {
-        const std::vector<GLCall> uploads = RecordingGL::CallsNamed("glUniformMatrix4fv");
-        EXPECT_EQ(uploads.size(), 1u);
-        if (uploads.empty()) {
-            return {};
-        }
-        EXPECT_EQ(uploads[0].args, (std::vector<long long>{41, 1, GL_FALSE}));
-        return uploads[0].floats;
-    }
-
-    Renderer renderer{RenderState{.viewLocation = 41, .projLocation = 42}};
-};
-
-TEST_F(CameraTest, BuildsEyeWithTargetAndUpHangingUnderIt)
+TEST(Camera, BuildsEyeWithTargetAndUpHangingUnderIt)
 {
     Camera camera;
     EXPECT_EQ(camera.eye->parent.lock(), nullptr);
@@ -64,10 +43,9 @@ TEST_F(CameraTest, BuildsEyeWithTargetAndUpHangingUnderIt)
     EXPECT_EQ(camera.target->LocalPosition(), glm::vec3(3, 0, 0.5f));
     EXPECT_EQ(camera.target->WorldPosition(), glm::vec3(3, 0, 1));
     EXPECT_EQ(camera.up->LocalPosition(), glm::vec3(0, 0, 1));
-    EXPECT_TRUE(RecordingGL::Calls().empty());
 }
 
-TEST_F(CameraTest, DestructionReleasesItsNodesButNotANodeOwnedElsewhere)
+TEST(Camera, DestructionReleasesItsNodesButNotANodeOwnedElsewhere)
 {
     std::vector<std::weak_ptr<Transformable>> watched;
     const auto body = std::make_shared<Transformable>();
@@ -91,9 +69,9 @@ struct EyeMoveCase {
     glm::vec3 upVector;   // up minus eye, in the world
 };
 
-class CameraEyeMove : public CameraTest, public testing::WithParamInterface<EyeMoveCase> {};
+class CameraEyeMove : public testing::TestWithParam<EyeMoveCase> {};
 
-// Target and up follow every move and turn of the eye; Update uploads the view built from the three.
+// Target and up follow every move and turn of the eye; View is the view built from the three.
 TEST_P(CameraEyeMove, TargetAndUpFollowTheEyeIntoTheView)
 {
     const EyeMoveCase& c = GetParam();
@@ -107,9 +85,8 @@ TEST_P(CameraEyeMove, TargetAndUpFollowTheEyeIntoTheView)
     EXPECT_LT(glm::distance(target - eye, c.direction), 1e-5f) << c.name;
     EXPECT_LT(glm::distance(upVector, c.upVector), 1e-5f) << c.name;
 
-    renderer.UploadView(camera.View());
     const glm::mat4 view = LookAt(eye, target, upVector);
-    EXPECT_EQ(UploadedView(), Floats(view)) << c.name;
+    EXPECT_EQ(Floats(camera.View()), Floats(view)) << c.name;
     // The eye sits at the view's origin and the target straight ahead on -z.
     EXPECT_LT(glm::length(Apply(view, eye)), 1e-5f) << c.name;
     EXPECT_LT(glm::distance(Apply(view, target), glm::vec3(0, 0, -glm::length(c.direction))), 1e-5f) << c.name;
@@ -217,17 +194,6 @@ TEST(Perspective, MapsNearAndFarOntoTheDepthRange)
         const glm::vec4 clip = projection * glm::vec4(0, 0, -plane.distance, 1);
         EXPECT_NEAR(clip.z / clip.w, plane.depth, 1e-4f) << "distance " << plane.distance;
     }
-}
-
-TEST_F(CameraTest, UploadProjectionUsesTheWindowSize)
-{
-    renderer.SetWindowSize(1536, 864);
-    renderer.UploadProjection();
-    const std::vector<GLCall> uploads = RecordingGL::CallsNamed("glUniformMatrix4fv");
-    ASSERT_EQ(uploads.size(), 1u);
-    EXPECT_EQ(uploads[0].args, (std::vector<long long>{42, 1, GL_FALSE}));
-    EXPECT_EQ(uploads[0].floats, Floats(Perspective(1.7777778f)));
-    EXPECT_EQ(uploads[0].floats[0], 1.0f / (1.7777778f * tanHalfFieldOfView));
 }
 
 } // namespace

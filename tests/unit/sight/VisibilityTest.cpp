@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -30,16 +31,13 @@ CellGrid GridOf(const std::vector<std::string>& rows)
     return grid;
 }
 
-// The seen cells as a picture of the grid: 'x' seen, '-' not seen.
-std::vector<std::string> Picture(const CellGrid& grid, const std::vector<std::uint8_t>& seen)
+// The cells the last Compute listed as seen, as a picture of the grid: 'x' seen, '-' not seen.
+std::vector<std::string> Picture(const CellGrid& grid, const CellVisibility& visibility)
 {
-    std::vector<std::string> rows;
-    for (int row = 0; row < grid.height; ++row) {
-        std::string line;
-        for (int column = 0; column < grid.width; ++column) {
-            line += seen[static_cast<size_t>(row * grid.width + column)] ? 'x' : '-';
-        }
-        rows.push_back(line);
+    const std::string unseenRow(static_cast<size_t>(grid.width), '-');
+    std::vector<std::string> rows(static_cast<size_t>(grid.height), unseenRow);
+    for (int index : visibility.SeenCells()) {
+        rows[static_cast<size_t>(index / grid.width)][static_cast<size_t>(index % grid.width)] = 'x';
     }
     return rows;
 }
@@ -67,7 +65,9 @@ TEST_P(SightTable, SeesExactlyTheExpectedCells)
 {
     const SightCase& c = GetParam();
     const CellGrid grid = GridOf(c.grid);
-    EXPECT_EQ(Picture(grid, VisibleCells(grid, c.view)), c.expected) << c.name;
+    CellVisibility visibility;
+    visibility.Compute(grid, c.view);
+    EXPECT_EQ(Picture(grid, visibility), c.expected) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(

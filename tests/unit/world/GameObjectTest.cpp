@@ -4,7 +4,7 @@
 #include "scene/Transformable.h"
 #include "support/ProcessExit.h"
 #include "support/RecordingGL.h"
-#include "frame/FramePass.h"
+#include "support/UpdateAndDraw.h"
 #include "world/BoundingBox.h"
 #include "world/GameObject.h"
 #include "world/Map.h"

@@ -4,14 +4,14 @@
 
 #include "WorldTestModels.h"
 
-#include "frame/FramePass.h"
+#include "support/UpdateAndDraw.h"
 #include "world/Player.h"
 #include "scene/Camera.h"
 #include "scene/Transformable.h"
 #include "support/ProcessExit.h"
 #include "render/Renderer.h"
 #include "support/RecordingGL.h"
-#include "core/ScriptedPlatform.h"
+#include "headless/ScriptedPlatform.h"
 #include "support/ConsoleCapture.h"
 #include "world/Door.h"
 #include "world/Goal.h"

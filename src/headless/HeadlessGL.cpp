@@ -1,4 +1,4 @@
-#include "render/HeadlessGL.h"
+#include "headless/HeadlessGL.h"
 
 #include "core/Console.h"
 

@@ -1,0 +1,64 @@
+// One frame pass as OpenGL sees it: the program made current first, the view and projection, the shared
+// textures and vertex array, then the level's draws.
+
+#include "support/GameHarness.h"
+#include "support/RecordingGL.h"
+
+#include "world/Map.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const smallMaze =
+    "5 3\n"
+    "WWWWW\n"
+    "WSaGW\n"
+    "WWWWW\n";
+
+TEST(FramePass, BindsOnceThenUpdatesEveryObjectInOrder)
+{
+    GameHarness game(smallMaze);
+    game.game.SetDrawMode(DrawMode::All);
+    RecordingGL::Clear();
+    game.Frame();
+    const std::vector<GLCall>& calls = RecordingGL::Calls();
+    ASSERT_GE(calls.size(), 12u);
+    EXPECT_EQ(calls[0].name, "glUseProgram");
+    EXPECT_EQ(calls[0].args[0], game.game.GetRenderer().State().shaderProgram);
+    EXPECT_TRUE(RecordingGL::CalledInOrder({"glUseProgram", "glUniformMatrix4fv", "glUniformMatrix4fv",
+                                            "glActiveTexture", "glBindTexture", "glGetUniformLocation",
+                                            "glUniform1i", "glActiveTexture", "glBindTexture",
+                                            "glGetUniformLocation", "glUniform1i", "glBindVertexArray",
+                                            "glDrawArrays"}));
+    const std::vector<GLCall> matrices = RecordingGL::CallsNamed("glUniformMatrix4fv");
+    EXPECT_EQ(matrices[0].args[0], game.game.GetRenderer().State().viewLocation);
+    EXPECT_EQ(matrices[1].args[0], game.game.GetRenderer().State().projLocation);
+    const std::vector<GLCall> samplers = RecordingGL::CallsNamed("glGetUniformLocation");
+    ASSERT_EQ(samplers.size(), 2u);
+    EXPECT_EQ(samplers[0].text, "tex0");
+    EXPECT_EQ(samplers[1].text, "tex1");
+    const std::vector<GLCall> textures = RecordingGL::CallsNamed("glBindTexture");
+    EXPECT_EQ(textures[0].args[1], game.game.GetRenderer().State().wallTexture);
+    EXPECT_EQ(textures[1].args[1], game.game.GetRenderer().State().floorTexture);
+    // Drawing everything, every level object draws once; the player, last in the list, draws nothing.
+    EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), game.map().objects.size() - 1);
+}
+
+TEST(FramePass, ProjectionFollowsTheWindowSize)
+{
+    GameHarness game(smallMaze);
+    RecordingGL::Clear();
+    game.Frame();
+    const std::vector<GLCall> matrices = RecordingGL::CallsNamed("glUniformMatrix4fv");
+    const float h = static_cast<float>(std::tan(0.785f));
+    EXPECT_FLOAT_EQ(matrices[1].floats[0], 1.0f / (1536.0f / 864.0f * h));
+    EXPECT_EQ(matrices[1].args[1], 1);
+    EXPECT_EQ(matrices[1].args[2], GL_FALSE);
+}
+
+} // namespace
