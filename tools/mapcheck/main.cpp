@@ -8,6 +8,7 @@
 #include "MapToolCommandLine.h"
 
 #include "assets/MapText.h"
+#include "core/Utf8Arguments.h"
 
 #include <cstdio>
 #include <string>
@@ -42,10 +43,8 @@ void Print(const std::string& text)
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
-} // namespace
-
 // Parses the command line and checks every map in turn.
-int main(int argc, char** argv)
+int CheckMaps(int argc, char** argv)
 {
     std::string picture;
     const MapToolArguments arguments =
@@ -74,4 +73,13 @@ int main(int argc, char** argv)
     }
     std::fflush(stdout);
     return status;
+}
+
+} // namespace
+
+// File names reach the tool as UTF-8 on every system, as they reach the game.
+int main(int argc, char** argv)
+{
+    Utf8Arguments arguments(argc, argv);
+    return CheckMaps(arguments.Count(), arguments.Values());
 }
