@@ -7,7 +7,6 @@
 #include "MapPicture.h"
 #include "MapToolCommandLine.h"
 
-#include "assets/MapText.h"
 #include "core/Utf8Arguments.h"
 
 #include <cstdio>
@@ -61,7 +60,7 @@ int CheckMaps(int argc, char** argv)
     const std::vector<std::string>& maps = arguments.maps;
     int status = 0;
     for (size_t i = 0; i < maps.size(); ++i) {
-        const MapReport report = MapReport::Check(maps[i], ReadMapFile(maps[i]));
+        const MapReport report = MapReport::CheckFile(maps[i]);
         Print(report.text);
         status = WorseStatus(status, report.status);
         if (!picture.empty() && report.layout) {
