@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Cross-builds the game for 64-bit Windows and packs the zip players unpack, leaving it at
-# build-windows/maze-<version>-windows-x64.zip: maze.exe (one program, no DLLs of its own), the map tools
-# mapcheck.exe, mapgen.exe and autoplay.exe, the data beside them, README.txt and LICENSE.txt.
+# Cross-builds the game for 64-bit Windows and packs the zip players unpack and the installer, leaving
+# them at build-windows/maze-<version>-windows-x64.zip and build-windows/maze-<version>-windows-x64-setup.exe:
+# maze.exe (one program, no DLLs of its own), the map tools mapcheck.exe, mapgen.exe and autoplay.exe,
+# the data beside them, README.txt and LICENSE.txt; the installer is made by Debian's makensis.
 # Installs what it needs; builds SDL2 and SDL2_image for Windows once (scripts/windows-deps.sh keeps them
 # under ~/.cache/maze/windows/); builds makeassets for this machine, which draws maze.exe's icon; then
 # the game with the "windows" preset. MAZE_JOBS sets the parallel jobs (default 2).
@@ -11,7 +12,7 @@ root=$PWD
 jobs=${MAZE_JOBS:-2}
 export MAZE_JOBS=$jobs
 
-bash scripts/setup.sh g++-mingw-w64-x86-64-posix
+bash scripts/setup.sh g++-mingw-w64-x86-64-posix nsis
 
 started=$SECONDS
 prefix=$(bash scripts/windows-deps.sh | tail -n 1)
@@ -36,9 +37,10 @@ nice -n 10 cmake --build "$host" -j"$jobs" --target makeassets
 cmake --preset windows -DCMAKE_FIND_ROOT_PATH="$prefix;$glm" \
   -DMAZE_MAKEASSETS="$host/tools/makeassets/makeassets" >/dev/null
 nice -n 10 cmake --build build-windows/game -j"$jobs"
-rm -f build-windows/game/maze-*-windows-x64.zip build-windows/maze-*-windows-x64.zip
+rm -f build-windows/game/maze-*-windows-x64* build-windows/maze-*-windows-x64*
 (cd build-windows/game && cpack >/dev/null)
-zip=$(ls build-windows/game/maze-*-windows-x64.zip)
-cp "$zip" build-windows/
-echo "build-windows: built in $((SECONDS - started)) s: build-windows/$(basename "$zip")" \
-  "($(stat -c %s "$zip") bytes)"
+echo "build-windows: built in $((SECONDS - started)) s:"
+for package in build-windows/game/maze-*-windows-x64.zip build-windows/game/maze-*-windows-x64-setup.exe; do
+  cp "$package" build-windows/
+  echo "  build-windows/$(basename "$package") ($(stat -c %s "$package") bytes)"
+done

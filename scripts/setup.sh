@@ -8,7 +8,7 @@ packages=(
   g++ cmake make pkg-config
   libsdl2-dev libsdl2-image-dev libglm-dev python3-glad
   libgtest-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool imagemagick libgl1-mesa-dri
+  xvfb xauth x11-utils xdotool imagemagick libgl1-mesa-dri xfonts-base
   clang-14 libclang-rt-14-dev
   dpkg-dev file lintian desktop-file-utils
   "$@"

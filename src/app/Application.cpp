@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
+#include "app/EndingBox.h"
 #include "app/FrameLog.h"
 #include "app/MainLoop.h"
 #include "core/Fatal.h"
@@ -73,7 +74,9 @@ int RunMaze(int argc, char** argv)
     SDL_SetRelativeMouseMode(SDL_TRUE);
 
     if (!LoadGL(reinterpret_cast<GLADloadfunc>(SDL_GL_GetProcAddress))) {
-        ConsoleWrite(Format("ERROR: Failed to initialize OpenGL context.\n"));
+        const std::string failure = Format("ERROR: Failed to initialize OpenGL context.\n");
+        ConsoleWrite(failure);
+        ShowEndingBox(-1, failure);
         return -1;
     }
     Renderer::PrintDriver();

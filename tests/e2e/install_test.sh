@@ -122,7 +122,7 @@ check_files "$TOP" games/maze lib/games/maze/maze bin/mapcheck bin/mapgen bin/au
   share/man/man1/mapgen.1.gz share/man/man1/autoplay.1.gz share/doc/maze/README.md share/doc/maze/copyright
 check_icons "$TOP/share"
 if desktop-file-validate "$TOP/share/applications/maze.desktop" >"$WORK/validate" 2>&1 &&
-  grep -qxF 'Exec="/opt/maze game/games/maze"' "$TOP/share/applications/maze.desktop"; then
+  grep -qxF 'Exec=env MAZE_NO_TERMINAL=1 "/opt/maze game/games/maze"' "$TOP/share/applications/maze.desktop"; then
   pass "the desktop entry is valid and starts the installed launcher"
 else
   fail "desktop entry: $(cat "$WORK/validate") $(grep Exec "$TOP/share/applications/maze.desktop")"
@@ -181,7 +181,7 @@ if [ -n "$DEB" ]; then
   EXTRACT=$WORK/extract
   dpkg-deb -x "$DEB" "$EXTRACT"
   if desktop-file-validate "$EXTRACT/usr/share/applications/maze.desktop" >"$WORK/validate" 2>&1 &&
-    grep -qxF 'Exec=/usr/games/maze' "$EXTRACT/usr/share/applications/maze.desktop"; then
+    grep -qxF 'Exec=env MAZE_NO_TERMINAL=1 /usr/games/maze' "$EXTRACT/usr/share/applications/maze.desktop"; then
     pass "the package's desktop entry is valid and starts /usr/games/maze"
   else
     fail "package desktop entry: $(cat "$WORK/validate")"

@@ -1,21 +1,12 @@
 # The Windows zip, unpacked and played: maze.exe from the unpacked folder under Wine on a virtual display,
 # driven with real X key events as the game on Linux is. Usage: windows_test.sh GAME DATA ZIP, GAME and
 # DATA being the Linux game and its data folder, whose output the Windows game's is compared with.
-# Run by scripts/test.sh after scripts/build-windows.sh; Wine's prefix is kept in ~/.cache/maze/wine.
+# Run by scripts/test.sh after scripts/build-windows.sh.
 source "$(dirname "$0")/lib.sh"
 
 ZIP=$(realpath "$3")
 LINUX_MAZE=$MAZE
-export WINEPREFIX=${MAZE_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/maze/wine}
-export WINEDEBUG=-all
-# No prompts to install Wine's .NET and HTML engines, which the game does not use.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-# Wine hands the program its command line, converted from the locale's character set: UTF-8.
-export LC_ALL=C.UTF-8
-
-mkdir -p "$WINEPREFIX"
-wine wineboot --init >/dev/null 2>&1
-wineserver -w
+source "$(dirname "$0")/wine.sh"
 
 unzip -q "$ZIP" -d "$WORK/unzipped"
 folder=$(find "$WORK/unzipped" -mindepth 1 -maxdepth 1 -type d)
@@ -47,6 +38,39 @@ foreign=$(echo "$dlls" | tr ' ' '\n' | grep -viE '^(kernel32|user32|gdi32|shell3
 # (grep reads lines: a PNG signature is matched up to its line feed.)
 icons=$(LC_ALL=C grep -oaP '\x89PNG\r$' "$folder/maze.exe" | wc -l)
 [ "$icons" = "7" ] && pass "maze.exe carries the icon in 7 sizes" || fail "maze.exe holds $icons PNG pictures"
+
+# Every program says what it is (Explorer's Properties, Details) and carries its manifest: aware of each
+# monitor's scale, UTF-8 as its code page, the Windows versions it was written for.
+version=$(basename "$ZIP" | sed 's/^maze-\(.*\)-windows-x64\.zip$/\1/')
+# The value of the string named $2 in the version information of program $1.
+version_value() {
+  wrestool -x --raw -t16 "$1" | iconv -f UTF-16LE -t UTF-8 -c | tr '\0' '\n' | grep -a . |
+    awk -v key="$2" 'found { print; exit } substr($0, length($0) - length(key) + 1) == key { found = 1 }'
+}
+# The settings of the manifest in program $1 that matter here, one line; "malformed" when it is not XML.
+manifest_settings() {
+  wrestool -x --raw -t24 -n1 "$1" | python3 -c '
+import sys, xml.dom.minidom
+try:
+    d = xml.dom.minidom.parseString(sys.stdin.buffer.read())
+except Exception:
+    print("malformed"); sys.exit()
+text = lambda tag: ",".join(e.firstChild.data for e in d.getElementsByTagName(tag))
+print("dpiAware=%s dpiAwareness=%s activeCodePage=%s supportedOS=%d" % (text("dpiAware"), text("dpiAwareness"),
+      text("activeCodePage"), len(d.getElementsByTagName("supportedOS"))))'
+}
+programs=("maze|Maze, a first-person 3D maze game" "mapcheck|Maze map checker" "mapgen|Maze map generator"
+  "autoplay|Maze map autoplayer")
+for program in "${programs[@]}"; do
+  IFS='|' read -r name description <<<"$program"
+  exe=$folder/$name.exe
+  got="$(version_value "$exe" ProductName), $(version_value "$exe" ProductVersion), $(version_value "$exe" FileVersion), $(version_value "$exe" FileDescription), $(version_value "$exe" OriginalFilename)"
+  [ "$got" = "Maze, $version, $version, $description, $name.exe" ] && pass "$name.exe: version information" ||
+    fail "$name.exe: version information: $got"
+  settings=$(manifest_settings "$exe")
+  [ "$settings" = "dpiAware=true/pm dpiAwareness=PerMonitorV2,PerMonitor activeCodePage=UTF-8 supportedOS=4" ] &&
+    pass "$name.exe: manifest" || fail "$name.exe: manifest: $settings"
+done
 
 # The pixels of PNG file $1 as ARGB numbers, one a line, as a window's icon property lists them.
 argb_of_png() {
@@ -186,17 +210,37 @@ status=$(wait_exit 60)
 [ "$(grep -c $'\r$' "$WORK/out")" = "7" ] || fail "the usage text's 7 lines do not end in CR LF"
 stop_maze
 
-# The map tools in the zip: a maze written by mapgen.exe (its lines end in CR LF) is solvable for
-# mapcheck.exe, and autoplay.exe wins the first maze in the game itself.
+# The map tools in the zip, with maps named in UTF-8 as the game takes them: mapgen.exe writes a maze
+# with -o exactly as standard output gets it (its lines end in CR LF), mapcheck.exe finds it solvable,
+# and autoplay.exe wins map1.txt and the corridor in the game itself.
 dir=$(make_workdir "$folder")
-(cd "$dir" && timeout 60 wine ./mapgen.exe --size 15 --doors 2 --seed 3 >generated.txt) &&
-  (cd "$dir" && timeout 60 wine ./mapcheck.exe generated.txt >"$WORK/check.txt") &&
-  grep -q $'^generated.txt: solvable in [0-9]* steps\r$' "$WORK/check.txt" &&
-  pass "mapcheck.exe solves a maze from mapgen.exe" ||
-  fail "mapgen.exe and mapcheck.exe: $(tail -n 2 "$WORK/check.txt" 2>/dev/null)"
-(cd "$dir" && timeout 120 wine ./autoplay.exe map1.txt >"$WORK/autoplay.txt") &&
-  grep -q '^map1.txt: won after' "$WORK/autoplay.txt" && pass "autoplay.exe wins map1.txt" ||
-  fail "autoplay.exe: $(head -n 1 "$WORK/autoplay.txt")"
+generated=labyrinthe-généré.txt
+(cd "$dir" && timeout 60 wine ./mapgen.exe --size 15 --doors 2 --seed 3 -o "$generated" &&
+  timeout 60 wine ./mapgen.exe --size 15 --doors 2 --seed 3 >printed.txt)
+[ -s "$dir/$generated" ] && cmp -s "$dir/$generated" "$dir/printed.txt" &&
+  [ "$(grep -c $'\r$' "$dir/$generated")" = "$(wc -l <"$dir/$generated")" ] &&
+  pass "mapgen.exe -o $generated writes what standard output gets, lines ending in CR LF" ||
+  fail "mapgen.exe -o $generated: $(ls "$dir" | grep -a labyrinthe)"
+(cd "$dir" && timeout 60 wine ./mapcheck.exe "$generated" >"$WORK/check.txt")
+grep -q "^$generated: solvable in [0-9]* steps"$'\r$' "$WORK/check.txt" && pass "mapcheck.exe solves $generated" ||
+  fail "mapcheck.exe $generated: $(tail -n 2 "$WORK/check.txt")"
+printf '%s' "$corridor" >"$dir/labyrinthe-été.txt"
+(cd "$dir" && timeout 120 wine ./autoplay.exe map1.txt labyrinthe-été.txt >"$WORK/autoplay.txt")
+status=$?
+[ "$status" = "0" ] && grep -q '^map1.txt: won after' "$WORK/autoplay.txt" &&
+  grep -q '^labyrinthe-été.txt: won after' "$WORK/autoplay.txt" &&
+  pass "autoplay.exe wins map1.txt and labyrinthe-été.txt" || fail "autoplay.exe: status $status, $(head -c 300 "$WORK/autoplay.txt")"
+
+# A map as Windows PowerShell's > saves it, in UTF-16: mapcheck.exe says so before the game's message.
+{ printf '\xff\xfe'; printf '%s' "$corridor" | iconv -f UTF-8 -t UTF-16LE; } >"$dir/powershell.txt"
+(cd "$dir" && timeout 60 wine ./mapcheck.exe powershell.txt >"$WORK/check.txt")
+status=$?
+[ "$status" = "1" ] && [ "$(head -n 1 "$WORK/check.txt")" = $'powershell.txt: problem: saved as UTF-16: save it as UTF-8\r' ] &&
+  pass "mapcheck.exe names a map saved as UTF-16" || fail "UTF-16 map: status $status, $(head -n 2 "$WORK/check.txt")"
+(cd "$dir" && timeout 60 wine ./mapgen.exe --help >"$WORK/help.txt")
+status=$?
+[ "$status" = "0" ] && grep -q '^Usage: mapgen ' "$WORK/help.txt" && pass "mapgen.exe --help: the usage, status 0" ||
+  fail "mapgen.exe --help: status $status"
 
 wineserver -w
 finish

@@ -96,6 +96,27 @@ TEST_F(MapCheckToolTest, MissingMapPrintsTheGameMessageAndGoesOn)
     EXPECT_NE(run.output.find("ok.txt: solvable in 2 steps"), std::string::npos) << run.output;
 }
 
+// A map as Windows tools may save it: the encoding is named first, then the game's own message.
+TEST_F(MapCheckToolTest, MapInAnotherEncodingIsNamedBeforeTheGamesMessage)
+{
+    const std::string utf16 = "saved as UTF-16: save it as UTF-8";
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("\xFF\xFE" "5\0 \0" "3\0\r\0\n\0", 12), utf16},  // PowerShell's >: UTF-16 LE with a mark
+        {std::string("\xFE\xFF\0" "5\0 \0" "3\0\n", 10), utf16},      // UTF-16 BE with a mark
+        {std::string("5\0 \0" "3\0\n\0", 8), utf16},                    // UTF-16 LE without one
+        {"\xEF\xBB\xBF" + solvable, "starts with a UTF-8 byte-order mark: save it as UTF-8 without one"},
+    };
+    for (const auto& [text, problem] : cases) {
+        const std::string path = scratch.Write("encoded.txt", text);
+        const ToolRun run = RunMapCheck("'" + path + "'");
+        EXPECT_EQ(run.status, 1) << problem;
+        EXPECT_EQ(run.output, path + ": problem: " + problem +
+                                  "\nMap header must start with the width and the height as two whole numbers. "
+                                  "Exiting...\n" +
+                                  path + ": not loaded: the game would stop with the message above\n");
+    }
+}
+
 TEST_F(MapCheckToolTest, BadCommandLinePrintsUsage)
 {
     for (const std::string arguments : {"", "--frobnicate x.txt", "--png"}) {

@@ -19,7 +19,8 @@ class MazeGeneratorTest : public testing::TestWithParam<MazeOptions> {};
 
 TEST_P(MazeGeneratorTest, MazeIsEnclosedPairedAndSolvable)
 {
-    const std::vector<std::string> rows = MazeGenerator(GetParam()).Generate();
+    MazeGenerator generator(GetParam());
+    const std::vector<std::string> rows = generator.Generate();
     ASSERT_EQ(rows.size(), static_cast<size_t>(GetParam().size));
     const MapReport report = MapReport::Check("maze", ReadMapText(MapTextOfRows(rows)));
     EXPECT_EQ(report.status, 0) << report.text;
@@ -27,6 +28,7 @@ TEST_P(MazeGeneratorTest, MazeIsEnclosedPairedAndSolvable)
     ASSERT_NE(report.layout, nullptr);
     EXPECT_LE(report.layout->Doors().size(), static_cast<size_t>(GetParam().doors));
     EXPECT_EQ(report.layout->Keys().size(), report.layout->Doors().size());
+    EXPECT_EQ(static_cast<size_t>(generator.PlacedDoors()), report.layout->Doors().size());
     EXPECT_EQ(MazeGenerator(GetParam()).Generate(), rows);  // the same options make the same maze
 }
 

@@ -6,6 +6,8 @@
 #include "AutoplayRun.h"
 #include "MapToolCommandLine.h"
 
+#include "core/Utf8Arguments.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -34,10 +36,8 @@ double Minutes(const char* text)
     return end != text && *end == '\0' && value > 0 && value < 1e6 ? value : 0;
 }
 
-} // namespace
-
 // Parses the command line and plays every map in turn.
-int main(int argc, char** argv)
+int PlayMaps(int argc, char** argv)
 {
     AutoplayOptions options;
     const MapToolArguments arguments =
@@ -62,4 +62,13 @@ int main(int argc, char** argv)
         status = WorseStatus(status, report.status);
     }
     return status;
+}
+
+} // namespace
+
+// File names reach the tool as UTF-8 on every system, as they reach the game.
+int main(int argc, char** argv)
+{
+    Utf8Arguments arguments(argc, argv);
+    return PlayMaps(arguments.Count(), arguments.Values());
 }

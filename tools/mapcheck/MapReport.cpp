@@ -2,9 +2,12 @@
 
 #include "CellDistances.h"
 #include "DoorSearch.h"
+#include "MapEncoding.h"
 #include "MapProblems.h"
 #include "PlanSearch.h"
 #include "RoomGraph.h"
+
+#include "core/TextFile.h"
 
 #include <array>
 
@@ -109,4 +112,18 @@ void MapReport::Solve(const std::string& name, const CheckLimits& limits)
     text += name + ": solvable in " + Counted(static_cast<size_t>(plan->steps), "step") +
             (plan->shortest ? "" : " (a plan found without the full search; a shorter one may exist)") + "\n";
     text += name + ": plan: " + plan->Text(map) + "\n";
+}
+
+MapReport MapReport::CheckFile(const std::string& path, const CheckLimits& limits)
+{
+    const std::optional<std::string> text = ReadTextFile(path);
+    if (!text) {
+        return Check(path, ReadMapFile(path), limits);
+    }
+    MapReport report = Check(path, ReadMapText(*text), limits);
+    const std::string problem = EncodingProblem(*text);
+    if (!problem.empty()) {
+        report.text.insert(0, path + ": problem: " + problem + "\n");
+    }
+    return report;
 }

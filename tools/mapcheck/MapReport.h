@@ -24,6 +24,9 @@ struct MapReport {
 
     // Checks a map read by the game's own reader; `name` starts every line of the report.
     static MapReport Check(const std::string& name, const MapReadResult& read, const CheckLimits& limits = {});
+    // Checks the map file at `path` (UTF-8), read as the game reads it. A file saved in an encoding the
+    // game does not read gets a problem line saying so first, before the game's message.
+    static MapReport CheckFile(const std::string& path, const CheckLimits& limits = {});
 
 private:
     // Adds the verdict and the plan for a map with a spawn and a goal.

@@ -7,7 +7,7 @@
 #include "MapPicture.h"
 #include "MapToolCommandLine.h"
 
-#include "assets/MapText.h"
+#include "core/Utf8Arguments.h"
 
 #include <cstdio>
 #include <string>
@@ -42,10 +42,8 @@ void Print(const std::string& text)
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
-} // namespace
-
 // Parses the command line and checks every map in turn.
-int main(int argc, char** argv)
+int CheckMaps(int argc, char** argv)
 {
     std::string picture;
     const MapToolArguments arguments =
@@ -62,7 +60,7 @@ int main(int argc, char** argv)
     const std::vector<std::string>& maps = arguments.maps;
     int status = 0;
     for (size_t i = 0; i < maps.size(); ++i) {
-        const MapReport report = MapReport::Check(maps[i], ReadMapFile(maps[i]));
+        const MapReport report = MapReport::CheckFile(maps[i]);
         Print(report.text);
         status = WorseStatus(status, report.status);
         if (!picture.empty() && report.layout) {
@@ -74,4 +72,13 @@ int main(int argc, char** argv)
     }
     std::fflush(stdout);
     return status;
+}
+
+} // namespace
+
+// File names reach the tool as UTF-8 on every system, as they reach the game.
+int main(int argc, char** argv)
+{
+    Utf8Arguments arguments(argc, argv);
+    return CheckMaps(arguments.Count(), arguments.Values());
 }

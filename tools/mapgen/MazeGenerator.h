@@ -23,6 +23,9 @@ public:
 
     // The map rows.
     std::vector<std::string> Generate();
+    // How many doors Generate placed: fewer than asked for when the way to the goal, or the room for
+    // their keys, is too short.
+    int PlacedDoors() const { return static_cast<int>(doorCells.size()); }
 
 private:
     // Carves the maze with a depth-first walk from a random cell.
