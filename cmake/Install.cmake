@@ -7,7 +7,7 @@ include(GNUInstallDirs)
 set(MAZE_INSTALL_GAMESDIR "games" CACHE STRING "Folder under the prefix for the maze launcher")
 set(MAZE_INSTALL_GAMELIBDIR "lib/games/maze" CACHE STRING "Folder under the prefix for the game itself")
 set(MAZE_INSTALL_GAMEDATADIR "${CMAKE_INSTALL_DATAROOTDIR}/games/maze" CACHE STRING
-    "Folder under the prefix for the game's maps, models, textures and shaders")
+    "Folder under the prefix for the game's maps, models, textures, shaders and sounds")
 set(MAZE_PACKAGE_DIR ${CMAKE_BINARY_DIR}/packaging)
 set(MAZE_PACKAGING ${CMAKE_CURRENT_LIST_DIR}/../packaging)
 
@@ -15,7 +15,7 @@ set(MAZE_PACKAGING ${CMAKE_CURRENT_LIST_DIR}/../packaging)
 install(TARGETS maze RUNTIME DESTINATION ${MAZE_INSTALL_GAMELIBDIR})
 include(${CMAKE_CURRENT_LIST_DIR}/ShippedData.cmake)
 install(FILES ${MAZE_DATA_FILES} DESTINATION ${MAZE_INSTALL_GAMEDATADIR})
-install(DIRECTORY ${MAZE_DATA_MODELS_DIR} DESTINATION ${MAZE_INSTALL_GAMEDATADIR})
+install(DIRECTORY ${MAZE_DATA_MODELS_DIR} ${MAZE_DATA_SOUNDS_DIR} DESTINATION ${MAZE_INSTALL_GAMEDATADIR})
 
 # The launcher reaches the game and the data by paths relative to its own folder.
 file(RELATIVE_PATH MAZE_LAUNCHER_TO_GAME /prefix/${MAZE_INSTALL_GAMESDIR} /prefix/${MAZE_INSTALL_GAMELIBDIR}/maze)

@@ -57,7 +57,7 @@ foreach(tool mapcheck mapgen autoplay)
   endif()
 endforeach()
 install(FILES ${MAZE_DATA_FILES} DESTINATION .)
-install(DIRECTORY ${MAZE_DATA_MODELS_DIR} DESTINATION .)
+install(DIRECTORY ${MAZE_DATA_MODELS_DIR} ${MAZE_DATA_SOUNDS_DIR} DESTINATION .)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/README.txt ${MAZE_WINDOWS_DIR}/README.txt @ONLY
   NEWLINE_STYLE CRLF)
 configure_file(${CMAKE_SOURCE_DIR}/LICENSE ${MAZE_WINDOWS_DIR}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)

@@ -33,6 +33,15 @@
     }
   }
 
+  // Browsers start a page's audio only after a gesture on it: the click that captures the mouse also
+  // starts the game's sound.
+  function startSound() {
+    const audio = window.Module.SDL2 && window.Module.SDL2.audioContext;
+    if (audio && audio.state === 'suspended') {
+      audio.resume();
+    }
+  }
+
   function locked() {
     return document.pointerLockElement === canvas;
   }
@@ -136,6 +145,7 @@
   again.addEventListener('click', () => openMap(currentMap));
 
   canvas.addEventListener('click', () => {
+    startSound();
     if (document.body.dataset.state === 'playing' && !locked()) {
       canvas.requestPointerLock();
     }

@@ -10,6 +10,8 @@
 #include "core/Console.h"
 #include "app/Game.h"
 #include "app/SdlPlatform.h"
+#include "app/SoundHost.h"
+#include "core/EnvironmentFlag.h"
 #include "render/GL.h"
 #include "render/Renderer.h"
 
@@ -88,15 +90,23 @@ int RunMaze(int argc, char** argv)
     ConsoleWrite(Format("%s\n", banner));
 
     LoopState state;
+    state.muted = EnvironmentFlag("MAZE_MUTE");
+    // After the set-up and its failures: a sound that fails leaves the game silent, nothing else.
+    SoundHost sound{SoundFormat{}};
+    sound.StartLevel(game, state);
     FrameLog frameLog;
     LoopStep step = LoopStep::Continue;
     while (step == LoopStep::Continue) {
-        step = RunOneFrame(window, game, state, frameLog, WindowPolicy::Desktop()).step;
+        const LoopTurn turn = RunOneFrame(window, game, state, frameLog, WindowPolicy::Desktop());
+        sound.AfterFrame(game, turn.events, state);
+        step = turn.step;
     }
     if (step == LoopStep::Won) {
-        // As at any early end, nothing is cleaned up.
+        // As at any early end, nothing is cleaned up; the sound ends with the process.
+        sound.Freeze();
         EndProcess(0, GameRules::winMessage);
     }
+    sound.Close();
 
     game.ReleaseGL();
     SDL_GL_DeleteContext(context);

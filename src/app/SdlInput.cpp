@@ -10,6 +10,7 @@ InputEvent::Key KeyOf(SDL_Keycode key)
     case SDLK_g: return InputEvent::Key::G;
     case SDLK_ESCAPE: return InputEvent::Key::Escape;
     case SDLK_F11: return InputEvent::Key::F11;
+    case SDLK_m: return InputEvent::Key::M;
     default: return InputEvent::Key::Other;
     }
 }

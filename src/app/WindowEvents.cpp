@@ -19,6 +19,8 @@ void HandleWindowEvent(const InputEvent& event, LoopState& state, SDL_Window* wi
         } else if (event.key == InputEvent::Key::F11 && policy.f11SwitchesFullscreen) {
             state.fullscreen = !state.fullscreen;
             SDL_SetWindowFullscreen(window, state.fullscreen ? SDL_WINDOW_FULLSCREEN : 0);
+        } else if (event.key == InputEvent::Key::M) {
+            state.muted = !state.muted;
         }
         break;
     case Type::FocusGained:

@@ -8,6 +8,7 @@
 struct LoopState {
     bool quitRequested = false;
     bool fullscreen = false;
+    bool muted = false;  // M switches the sound off and on again, in every host
 };
 
 // What the window-level events do, which the host chooses: a desktop program quits on a quit event or an
@@ -24,5 +25,5 @@ struct WindowPolicy {
     static WindowPolicy Page() { return {false, false, false}; }
 };
 
-// Handles quit, Escape and F11 releases as `policy` says, and window focus, for one event.
+// Handles quit, Escape and F11 releases as `policy` says, M releases, and window focus, for one event.
 void HandleWindowEvent(const InputEvent& event, LoopState& state, SDL_Window* window, const WindowPolicy& policy);

@@ -5,7 +5,7 @@
 struct InputEvent {
     enum class Type { KeyDown, KeyUp, MouseMotion, Quit, FocusGained, FocusLost, Other };
     // The keys with a one-shot action; every other key is Other.
-    enum class Key { Other, Space, LeftCtrl, G, Escape, F11 };
+    enum class Key { Other, Space, LeftCtrl, G, Escape, F11, M };
 
     Type type = Type::Other;
     Key key = Key::Other;  // for KeyDown and KeyUp

@@ -81,7 +81,9 @@ void WebSession::Tick()
         return;
     }
     FollowCanvasSize();
-    const LoopStep step = RunOneFrame(window, *game, loop, frameLog, WindowPolicy::Page()).step;
+    const LoopTurn turn = RunOneFrame(window, *game, loop, frameLog, WindowPolicy::Page());
+    sound->AfterFrame(*game, turn.events, loop);
+    const LoopStep step = turn.step;
     if (!firstFrameShown) {
         firstFrameShown = true;
         PageShowState(PageState::Playing);
@@ -98,7 +100,9 @@ void WebSession::StartGame(const std::string& path)
     PageShowState(PageState::Loading);
     // Threads in a browser need cross-origin isolation headers that a plain file host does not send.
     game = std::make_unique<Game>(platform, 1);
+    const bool muted = loop.muted;
     loop = LoopState{};
+    loop.muted = muted;
     firstFrameShown = false;
     phase = Phase::Starting;
     SDL_GL_GetDrawableSize(window, &width, &height);
@@ -108,12 +112,20 @@ void WebSession::StartGame(const std::string& path)
     game->SetUp(path, width, height);
     game->GetRenderer().ResizeDrawingArea(width, height);
     game->GetRenderer().EnableDepthTest();
+    // The browser lets the sound be heard from the first click or key on the page.
+    if (!sound) {
+        sound = std::make_unique<SoundHost>(SoundFormat{44100, 1024});
+    }
+    sound->StartLevel(*game, loop);
     phase = Phase::Playing;
 }
 
 void WebSession::EndGame(int status, const std::string& message)
 {
     phase = Phase::Idle;
+    if (sound && status != 0) {
+        sound->EndLevel();
+    }
     PageShowState(status == 0 ? PageState::Won : PageState::Failed, message);
 }
 
@@ -122,6 +134,9 @@ void WebSession::ReleaseGame()
 {
     if (!game) {
         return;
+    }
+    if (sound) {
+        sound->EndLevel();
     }
     game->ReleaseGL();
     game->GetRenderer().ReleaseTextures();

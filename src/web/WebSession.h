@@ -2,6 +2,7 @@
 
 #include "app/FrameLog.h"
 #include "app/Game.h"
+#include "app/SoundHost.h"
 #include "app/WindowEvents.h"
 #include "web/WebPlatform.h"
 
@@ -42,6 +43,7 @@ private:
     WebPlatform platform;
     std::unique_ptr<Game> game;
     LoopState loop;
+    std::unique_ptr<SoundHost> sound;  // opened after the first game's set-up, for the whole visit
     FrameLog frameLog;
     Phase phase = Phase::Idle;
     bool firstFrameShown = false;

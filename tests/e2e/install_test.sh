@@ -118,6 +118,7 @@ fi
 TOP=$ROOT$PREFIX
 check_files "$TOP" games/maze lib/games/maze/maze bin/mapcheck bin/mapgen bin/autoplay share/games/maze/map2.txt \
   share/games/maze/models/cube.txt share/games/maze/stone_wall.bmp share/games/maze/textured-Vertex.glsl \
+  share/games/maze/sounds/chime.wav \
   share/applications/maze.desktop share/man/man6/maze.6.gz share/man/man1/mapcheck.1.gz \
   share/man/man1/mapgen.1.gz share/man/man1/autoplay.1.gz share/doc/maze/README.md share/doc/maze/copyright
 check_icons "$TOP/share"
@@ -152,7 +153,7 @@ if [ -n "$DEB" ]; then
   dpkg-deb --contents "$DEB" >"$WORK/contents"
   missing=""
   for path in ./usr/games/maze ./usr/lib/games/maze/maze ./usr/bin/mapcheck ./usr/bin/mapgen ./usr/bin/autoplay \
-    ./usr/share/games/maze/map1.txt ./usr/share/games/maze/models/knot.txt \
+    ./usr/share/games/maze/map1.txt ./usr/share/games/maze/models/knot.txt ./usr/share/games/maze/sounds/hum.wav \
     ./usr/share/applications/maze.desktop ./usr/share/icons/hicolor/48x48/apps/maze.png \
     ./usr/share/man/man6/maze.6.gz ./usr/share/doc/maze/copyright; do
     grep -q " $path\$" "$WORK/contents" || missing="$missing $path"

@@ -16,8 +16,10 @@ chmod +x "$launcher"
 
 # The unpacked folder: the programs, the data beside them, the texts with Windows line ends.
 expected="LICENSE.txt README.txt autoplay.exe map1.txt map2.txt map3.txt mapcheck.exe mapgen.exe maze.exe
-models/cube.txt models/goal_crystal.obj models/knot.txt models/mjolnir.obj models/sphere.txt stone_floor.bmp
-stone_wall.bmp textured-Fragment.glsl textured-Vertex.glsl"
+models/cube.txt models/goal_crystal.obj models/knot.txt models/mjolnir.obj models/sphere.txt
+sounds/bump.wav sounds/chime.wav sounds/clink.wav sounds/fanfare.wav sounds/grind.wav sounds/hum.wav sounds/jump.wav
+sounds/land.wav sounds/step-left.wav sounds/step-right.wav stone_floor.bmp stone_wall.bmp textured-Fragment.glsl
+textured-Vertex.glsl"
 listed=$(cd "$folder" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
 [ "$listed" = "$(echo $expected) " ] && pass "the zip holds one folder with the programs, data and texts" ||
   fail "the zip's folder holds: $listed"
@@ -27,7 +29,7 @@ for text in README.txt LICENSE.txt; do
   [ "$lines" -gt 0 ] && [ "$lines" = "$crlf" ] && pass "$text has Windows line ends" ||
     fail "$text: $crlf of $lines lines end in CR LF"
 done
-for data in map2.txt stone_wall.bmp models/mjolnir.obj textured-Vertex.glsl; do
+for data in map2.txt stone_wall.bmp models/mjolnir.obj textured-Vertex.glsl sounds/chime.wav; do
   cmp -s "$DATA/$data" "$folder/$data" || fail "$data differs from the game's data"
 done
 

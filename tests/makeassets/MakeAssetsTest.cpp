@@ -1,6 +1,7 @@
 // The asset tool: its command line, the icons it writes, and that it still makes exactly what is committed
 // in data/.
 
+#include "sound/SoundId.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +17,24 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Every file makeassets writes, relative to the data folder.
-const char* const dataFiles[] = {
-    "models/cube.txt",   "models/knot.txt",        "models/mjolnir.obj",
-    "models/sphere.txt", "models/goal_crystal.obj", "stone_wall.bmp",
-    "stone_floor.bmp",   "textured-Vertex.glsl",    "textured-Fragment.glsl",
-};
+// Every file makeassets writes, relative to the data folder: the models, textures and shaders, and every
+// sound the game plays.
+std::vector<std::string> DataFiles()
+{
+    std::vector<std::string> files = {
+        "models/cube.txt",   "models/knot.txt",        "models/mjolnir.obj",
+        "models/sphere.txt", "models/goal_crystal.obj", "stone_wall.bmp",
+        "stone_floor.bmp",   "textured-Vertex.glsl",    "textured-Fragment.glsl",
+    };
+    files.insert(files.end(), soundFiles.begin(), soundFiles.end());
+    return files;
+}
 
 // The whole file as bytes; empty if it cannot be read.
 std::string ReadBytes(const fs::path& path)
@@ -53,7 +61,7 @@ int RunMakeAssets(const std::string& arguments, const fs::path& log)
 }
 
 // One fresh run of the tool into a temporary folder, shared by the comparisons.
-class MakeAssetsOutput : public testing::TestWithParam<const char*> {
+class MakeAssetsOutput : public testing::TestWithParam<std::string> {
 public:
     static std::unique_ptr<ScratchFolder> scratch;
     static fs::path folder;
@@ -82,7 +90,7 @@ TEST_P(MakeAssetsOutput, MatchesTheCommittedFileByteForByte)
     EXPECT_TRUE(made == committed) << GetParam() << " differs: regenerate data/ with makeassets";
 }
 
-INSTANTIATE_TEST_SUITE_P(DataFiles, MakeAssetsOutput, testing::ValuesIn(dataFiles));
+INSTANTIATE_TEST_SUITE_P(DataFiles, MakeAssetsOutput, testing::ValuesIn(DataFiles()));
 
 struct ToolFailureCase {
     const char* name;

@@ -2,9 +2,10 @@
 // Plays the browser build of the game (build-web/site/) in headless Chromium, served on 127.0.0.1 by
 // scripts/serve-web.sh: the default maze starts and draws a picture, a shipped maze chosen by address, a
 // corridor of the player's own opened from a file and won by holding W (then played again), the mouse
-// turning the view only once a click captured it, and a broken map dropped on the page, whose message the
-// page shows before another maze plays. Every request the page
-// makes must stay on the site's own address.
+// turning the view only once a click captured it, a broken map dropped on the page, whose message the
+// page shows before another maze plays, and the sound: after the click, a taken key's chime reaches the
+// page's audio output, and M silences it. Every request the page makes must stay on the site's own
+// address.
 // Usage: node web_test.js (with puppeteer-core on NODE_PATH; CHROMIUM names the browser, default chromium).
 
 const { spawn } = require('child_process');
@@ -18,6 +19,7 @@ const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const startTimeout = 90000;  // software WebGL on a shared machine: generous
 const corridor = '9 3\nWWWWWWWWW\nWS00000GW\nWWWWWWWWW\n';
 const brokenMap = '3 2\nWWW\nWW\n';
+const keyCorridor = '11 3\nWWWWWWWWWWW\nWSa000000GW\nWWWWWWWWWWW\n';
 // The goal round a bend, out of sight: nothing in view moves unless the view turns.
 const bend = '6 5\nWWWWWW\nWS000W\nWWWW0W\nWWWW0W\nWWWWGW\n';
 
@@ -48,6 +50,9 @@ function startServer() {
 // A fresh page with its requests and errors watched.
 async function openPage(browser, origin, address, watch) {
   const page = await browser.newPage();
+  await page.evaluateOnNewDocument(tapAudioOutput);
+  page.consoleTexts = [];
+  page.on('console', (message) => page.consoleTexts.push(message.text()));
   await page.setViewport({ width: 960, height: 540 });
   page.on('request', (request) => {
     const url = request.url();
@@ -97,6 +102,86 @@ async function canvasColours(page) {
     }
     return { distinct: counts.size, commonest: Math.max(...counts.values()) / (pixels.length / 4) };
   }, shot);
+}
+
+// Runs in the page before its scripts: whatever is connected to an audio context's output is also fed to
+// a recorder, which notes for each block of 1024 samples when it came, its loudest sample and its
+// amplitude at 1568 Hz (the chime's first note), in window.mazeAudioTap.
+function tapAudioOutput() {
+  window.mazeAudioTap = [];
+  const connect = AudioNode.prototype.connect;
+  AudioNode.prototype.connect = function (destination, ...rest) {
+    const result = connect.call(this, destination, ...rest);
+    if (destination instanceof AudioDestinationNode && !this.mazeTapped) {
+      this.mazeTapped = true;
+      const context = this.context;
+      const tap = context.createScriptProcessor(1024, 2, 2);
+      const coefficient = 2 * Math.cos(2 * Math.PI * 1568 / context.sampleRate);
+      tap.onaudioprocess = (event) => {
+        let peak = 0;
+        let s1 = 0;
+        let s2 = 0;
+        const left = event.inputBuffer.getChannelData(0);
+        const right = event.inputBuffer.getChannelData(1);
+        for (let i = 0; i < left.length; i++) {
+          peak = Math.max(peak, Math.abs(left[i]), Math.abs(right[i]));
+          const s = (left[i] + right[i]) / 2 + coefficient * s1 - s2;
+          s2 = s1;
+          s1 = s;
+        }
+        const chime = 2 * Math.sqrt(Math.max(0, s1 * s1 + s2 * s2 - coefficient * s1 * s2)) / left.length;
+        window.mazeAudioTap.push({ time: performance.now(), peak, chime });
+      };
+      connect.call(this, tap);
+      connect.call(tap, context.destination);  // a recorder runs only while it leads somewhere; it outputs silence
+    }
+    return result;
+  };
+}
+
+// The tapped blocks from `since` (the page's clock) on.
+function tappedSince(page, since) {
+  return page.evaluate((from) => window.mazeAudioTap.filter((block) => block.time >= from), since);
+}
+
+function pause(ms) {
+  return new Promise((resolve) => setTimeout(resolve, ms));
+}
+
+// A corridor with a key: after the click the crystal hums, taking the key rings the chime, and M twice
+// gives exact silence, then sound again. A build whose SDL has no audio plays silently and says so in
+// one line on the browser's console instead.
+async function soundHeard(browser, origin, watch, scratch) {
+  const page = await openOwnMap(browser, origin, watch, scratch, 'key.txt', keyCorridor, 'Row 1: WSa000000GW');
+  const off = page.consoleTexts.filter((text) => text.startsWith('Sound is off: '));
+  if (off.length > 0) {
+    check(off.length === 1, `a build without audio plays silently, saying so once ("${off[0]}")`);
+    await page.close();
+    return;
+  }
+  await page.click('#canvas');
+  await pause(4000);  // keys cannot be taken in the game's first seconds
+  const walked = await page.evaluate(() => performance.now());
+  const humming = await tappedSince(page, walked - 1000);
+  check(humming.length > 10 && humming.some((block) => block.peak > 0), `after the click the crystal hums (${humming.length} blocks)`);
+  check(humming.every((block) => block.chime < 0.03), 'no chime before the key');
+  await page.keyboard.down('w');
+  await pause(1200);
+  await page.keyboard.up('w');
+  const chimes = (await tappedSince(page, walked)).filter((block) => block.chime >= 0.05);
+  check(chimes.length > 0, `taking the key rings the chime (${chimes.length} blocks)`);
+  await page.keyboard.press('m');
+  await pause(500);
+  const muted = await page.evaluate(() => performance.now());
+  await pause(1000);
+  const silence = await tappedSince(page, muted);
+  check(silence.length > 10 && silence.every((block) => block.peak === 0), `after M the output is silent (${silence.length} blocks)`);
+  await page.keyboard.press('m');
+  await pause(500);
+  const unmuted = await page.evaluate(() => performance.now());
+  await pause(1000);
+  check((await tappedSince(page, unmuted)).some((block) => block.peak > 0), 'M again brings the sound back');
+  await page.close();
 }
 
 async function defaultMaze(browser, origin, watch) {
@@ -212,6 +297,7 @@ async function main() {
     await ownCorridorWon(browser, origin, watch, scratch);
     await mouseTurnsWhileCaptured(browser, origin, watch, scratch);
     await brokenMapDropped(browser, origin, watch);
+    await soundHeard(browser, origin, watch, scratch);
     check(watch.foreign.length === 0, `every request stays on the site (${watch.foreign.join(', ') || 'none elsewhere'})`);
     check(watch.errors.length === 0, `no script error on the page (${watch.errors.join('; ') || 'none'})`);
   } finally {

@@ -1,4 +1,5 @@
-// makeassets OUTDIR: writes the game's nine data files into OUTDIR (models into OUTDIR/models).
+// makeassets OUTDIR: writes the game's data files into OUTDIR (models into OUTDIR/models, sounds into
+// OUTDIR/sounds).
 // The output is the same, byte for byte, on every run; the committed data/ is made with it.
 // makeassets --icons OUTDIR: writes the game's icon as PNGs in the layout of the desktop's icon theme,
 // OUTDIR/hicolor/NxN/apps/maze.png; the build makes them for installing, they are not committed.
@@ -9,6 +10,7 @@
 #include "Crystal.h"
 #include "Cube.h"
 #include "GameIcon.h"
+#include "GameSounds.h"
 #include "Hammer.h"
 #include "IcoWriter.h"
 #include "ObjWriter.h"
@@ -19,6 +21,7 @@
 #include "TorusKnot.h"
 #include "TxtWriter.h"
 #include "UvSphere.h"
+#include "WavWriter.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -44,6 +47,17 @@ bool WriteFile(const std::filesystem::path& path, const std::string& bytes)
     return written;
 }
 
+// Every sound of the game, where the game reads it under `outDir`.
+bool WriteSounds(const std::filesystem::path& outDir)
+{
+    for (std::size_t id = 0; id < soundCount; ++id) {
+        if (!WriteFile(outDir / soundFiles[id], EncodeWav(MakeSound(static_cast<SoundId>(id))))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Builds every file and writes it under `outDir`; false as soon as one cannot be written.
 bool WriteAssets(const std::filesystem::path& outDir)
 {
@@ -58,7 +72,7 @@ bool WriteAssets(const std::filesystem::path& outDir)
            WriteFile(outDir / "stone_wall.bmp", EncodeBmp(MakeStoneWall(256))) &&
            WriteFile(outDir / "stone_floor.bmp", EncodeBmp(MakeStoneFloor(256))) &&
            WriteFile(outDir / "textured-Vertex.glsl", VertexShaderText()) &&
-           WriteFile(outDir / "textured-Fragment.glsl", FragmentShaderText());
+           WriteFile(outDir / "textured-Fragment.glsl", FragmentShaderText()) && WriteSounds(outDir);
 }
 
 // Makes `folder` and its parents; false, with a message, if it cannot.
@@ -134,5 +148,5 @@ int main(int argc, char** argv)
     if (windowsIcon) {
         return WriteWindowsIcon(outDir) ? 0 : 1;
     }
-    return MakeFolder(outDir / "models") && WriteAssets(outDir) ? 0 : 1;
+    return MakeFolder(outDir / "models") && MakeFolder(outDir / "sounds") && WriteAssets(outDir) ? 0 : 1;
 }
