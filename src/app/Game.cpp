@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "core/Fatal.h"
 #include "core/Platform.h"
 #include "world/Key.h"
 #include "world/LevelBuilder.h"
@@ -17,7 +18,9 @@ constexpr float mouseTurn = 0.002f;
 
 void Game::SetUp(const std::string& mapFile, int windowWidth, int windowHeight)
 {
-    registry.LoadModels();
+    if (std::optional<Failure> failure = registry.LoadModels()) {
+        Fatal(failure->message);
+    }
     map = LoadLevel(mapFile, registry);
     camera.emplace();
     player.emplace(&*camera, map.get(), platform);

@@ -146,7 +146,7 @@ TEST(ShippedMaps, EveryMapLoadsWithTheRealModels)
     ProcessExitThrows throws;
     ConsoleCapture capture;
     try {
-        registry.LoadModels();
+        ASSERT_EQ(registry.LoadModels(), std::nullopt);
         for (const auto& map : maps) {
             std::unique_ptr<Map> level = LoadLevel(map.string(), registry);
             EXPECT_FALSE(level->objects.empty()) << map;
