@@ -102,9 +102,13 @@ void LoadMap128(benchmark::State& state)
     {
         MutedConsole muted;
         for (auto _ : state) {
-            std::unique_ptr<Map> map = LoadLevel(path, models.registry);
+            Result<std::unique_ptr<Map>> map = LoadLevel(path, models.registry);
             state.PauseTiming();
-            map.reset();
+            if (!map) {
+                state.SkipWithError(map.Error().message.c_str());
+                break;
+            }
+            map->reset();
             state.ResumeTiming();
         }
     }

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -21,7 +22,11 @@ void Game::SetUp(const std::string& mapFile, int windowWidth, int windowHeight)
     if (std::optional<Failure> failure = registry.LoadModels()) {
         Fatal(failure->message);
     }
-    map = LoadLevel(mapFile, registry);
+    Result<std::unique_ptr<Map>> level = LoadLevel(mapFile, registry);
+    if (!level) {
+        Fatal(level.Error().message);
+    }
+    map = std::move(*level);
     camera.emplace();
     player.emplace(&*camera, map.get(), platform);
     // Lying keys bob with the game's clock.
