@@ -28,6 +28,9 @@ void Game::SetUp(const std::string& mapFile, int windowWidth, int windowHeight)
     }
     map = std::move(*level);
     camera.emplace();
+    if (std::optional<Failure> failure = Player::CheckPlacement(&*camera, map.get())) {
+        Fatal(failure->message);
+    }
     player.emplace(&*camera, map.get(), platform);
     // Lying keys bob with the game's clock.
     for (Key* key : map->keys) {

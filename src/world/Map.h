@@ -1,11 +1,13 @@
 #pragma once
 
 #include "assets/MapText.h"
+#include "core/Failure.h"
 #include "world/LevelObjects.h"
 
 #include <glm/vec3.hpp>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class GameObject;
@@ -38,9 +40,12 @@ public:
     // Enters the objects of `made` in their order; the map then owns them.
     void AddOwnedObjects(LevelObjects made);
 
-    // The spawn point's world x and y at eye height 0.5; without a spawn point the process ends.
+    // Why no player can be placed in the level: it has no spawn point (told first), or no goal. Empty
+    // when it has both.
+    std::optional<Failure> MissingSpawnOrGoal() const;
+    // The spawn point's world x and y at eye height 0.5. Trap: only for a level with a spawn point.
     glm::vec3 GetSpawnPosition() const;
-    // The goal's world x and y at eye height 0.5; without a goal the process ends.
+    // The goal's world x and y at eye height 0.5. Trap: only for a level with a goal.
     glm::vec3 GetGoalPosition() const;
 
 private:

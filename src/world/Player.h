@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/Failure.h"
 #include "scene/Camera.h"
 #include "world/GameObject.h"
 
 #include <glm/vec4.hpp>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Key;
@@ -17,7 +19,11 @@ class SolidGrid;
 // pulled down by gravity and stopped whole by solid objects. Every amount is per call of Update.
 class Player : public GameObject {
 public:
-    // The player reads the keyboard and the clock from `platform`, which outlives it.
+    // Why no player can be made with `camera` in `map`, in the order the checks run: no camera, no map, a
+    // level without a spawn point or without a goal. Empty when one can.
+    static std::optional<Failure> CheckPlacement(const Camera* camera, const Map* map);
+    // A player at the spawn point facing the goal. Trap: only for what CheckPlacement accepts. It reads the
+    // keyboard and the clock from `platform`, which outlives it.
     Player(Camera* camera, Map* map, Platform& platform);
     ~Player() override;
 

@@ -152,8 +152,7 @@ TEST(ShippedMaps, EveryMapLoadsWithTheRealModels)
             continue;
         }
         EXPECT_FALSE((*level)->objects.empty()) << map;
-        EXPECT_NE((*level)->spawn, nullptr) << map;
-        EXPECT_NE((*level)->goal, nullptr) << map;
+        EXPECT_EQ((*level)->MissingSpawnOrGoal(), std::nullopt) << map;
     }
     const std::string printed = capture.Text();
     EXPECT_EQ(printed.find("Unrecognized"), std::string::npos) << printed;
