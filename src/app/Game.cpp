@@ -38,9 +38,13 @@ void Game::SetUp(const std::string& mapFile, int windowWidth, int windowHeight)
     }
     map->AddObject(&*player);
     std::future<void> framesReady = PrepareFramesAside(DrawModeFromEnvironment());
-    renderer.LoadTextures("stone_wall.bmp", "stone_floor.bmp");
-    renderer.SetUpBuffers(registry.LoadedModels(), registry.TotalVertexCount(), "textured-Vertex.glsl",
-                          "textured-Fragment.glsl");
+    if (std::optional<Failure> failure = renderer.LoadTextures("stone_wall.bmp", "stone_floor.bmp")) {
+        Fatal(failure->message);
+    }
+    if (std::optional<Failure> failure = renderer.SetUpBuffers(registry.LoadedModels(), registry.TotalVertexCount(),
+                                                               "textured-Vertex.glsl", "textured-Fragment.glsl")) {
+        Fatal(failure->message);
+    }
     renderer.SetWindowSize(windowWidth, windowHeight);
     if (framesReady.valid()) {
         framesReady.get();

@@ -1,7 +1,5 @@
 #include "render/Texture.h"
 
-#include "core/Fatal.h"
-
 namespace {
 
 #ifdef __EMSCRIPTEN__
@@ -29,13 +27,14 @@ ChannelOrder UploadOrder()
     return uploadOrder;
 }
 
-void LoadTexture(GLuint& textureSlot, const char* fileName)
+std::optional<Failure> LoadTexture(GLuint& textureSlot, const char* fileName)
 {
     const Result<Image> image = ReadImage(fileName, LargestTextureSide(), uploadOrder);
     if (!image) {
-        Fatal(image.Error().message);
+        return image.Error();
     }
     UploadTexture(textureSlot, *image);
+    return std::nullopt;
 }
 
 // The image's rows are padded to four bytes, the unpack alignment OpenGL starts with.

@@ -4,7 +4,7 @@
 #include "render/Texture.h"
 
 #include "render/RenderState.h"
-#include "support/ProcessExit.h"
+#include "support/FailsWith.h"
 #include "support/RecordingGL.h"
 #include "support/ScratchFolder.h"
 #include "support/TestPrinting.h"
@@ -73,7 +73,7 @@ TEST_F(TextureTest, LoadsAFileBoundedByTheLargestTexture)
     SDL_FreeSurface(surface);
 
     EXPECT_EQ(UploadOrder(), ChannelOrder::BlueGreenRed);
-    LoadTexture(renderState.wallTexture, path.c_str());
+    ASSERT_EQ(LoadTexture(renderState.wallTexture, path.c_str()), std::nullopt);
     const std::vector<std::string> names = RecordingGL::Names();
     ASSERT_EQ(names.size(), 8u);
     EXPECT_EQ(names[0], "glGetIntegerv");
@@ -82,11 +82,11 @@ TEST_F(TextureTest, LoadsAFileBoundedByTheLargestTexture)
     EXPECT_NE(renderState.wallTexture, 0u);
 }
 
-// Nothing is made of a file that cannot be read; the message is the reader's.
+// Nothing is made of a file that cannot be read; the failure is the reader's.
 TEST_F(TextureTest, AnUnreadableFileMakesNoTexture)
 {
     const std::string path = folder.Path("stone_wall.bmp");
-    EXPECT_FATAL(LoadTexture(renderState.wallTexture, path.c_str()), "Error: \"Couldn't open " + path + "\"\n");
+    EXPECT_TRUE(FailsWith(LoadTexture(renderState.wallTexture, path.c_str()), "Error: \"Couldn't open " + path + "\"\n"));
     EXPECT_TRUE(RecordingGL::CallsNamed("glGenTextures").empty());
     EXPECT_EQ(renderState.wallTexture, 0u);
 }
