@@ -4,7 +4,6 @@
 #include "app/DisplayCheck.h"
 #include "app/FrameLog.h"
 #include "app/MainLoop.h"
-#include "core/Fatal.h"
 #include "assets/GameRules.h"
 #include "core/Console.h"
 #include "app/Game.h"
@@ -15,6 +14,8 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -49,13 +50,21 @@ SDL_Window* OpenWindow(const CommandLine& options, int& windowWidth, int& window
     return window;
 }
 
+// Prints the message and ends the process with `status` at once, as every early end does: a usage error,
+// a failure of the set-up, and the win. Nothing is cleaned up.
+[[noreturn]] void EndNow(int status, std::string_view message)
+{
+    ConsoleWrite(message);
+    std::exit(status);
+}
+
 } // namespace
 
 int RunMaze(int argc, char** argv)
 {
     CommandLine options;
     if (!ParseCommandLine(argc, argv, options)) {
-        EndProcess(1, Format("%s\n", usageText));
+        EndNow(1, Format("%s\n", usageText));
     }
     int windowWidth = options.width;
     int windowHeight = options.height;
@@ -80,7 +89,9 @@ int RunMaze(int argc, char** argv)
 
     SdlPlatform platform;
     Game game(platform);
-    game.SetUp(options.mapFile, windowWidth, windowHeight);
+    if (std::optional<Failure> failure = game.SetUp(options.mapFile, windowWidth, windowHeight)) {
+        EndNow(failure->status, failure->message);
+    }
     game.GetRenderer().EnableDepthTest();
     ConsoleWrite(Format("%s\n", banner));
 
@@ -91,8 +102,7 @@ int RunMaze(int argc, char** argv)
         step = RunOneFrame(window, game, state, frameLog);
     }
     if (step == LoopStep::Won) {
-        // As at any early end, nothing is cleaned up.
-        EndProcess(0, GameRules::winMessage);
+        EndNow(0, GameRules::winMessage);
     }
 
     game.ReleaseGL();

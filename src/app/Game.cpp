@@ -1,6 +1,5 @@
 #include "app/Game.h"
 
-#include "core/Fatal.h"
 #include "core/Platform.h"
 #include "world/Key.h"
 #include "world/LevelBuilder.h"
@@ -17,19 +16,26 @@ constexpr float mouseTurn = 0.002f;
 
 } // namespace
 
-void Game::SetUp(const std::string& mapFile, int windowWidth, int windowHeight)
+std::optional<Failure> Game::SetUp(const std::string& mapFile, int windowWidth, int windowHeight)
 {
     if (std::optional<Failure> failure = registry.LoadModels()) {
-        Fatal(failure->message);
+        return failure;
     }
     Result<std::unique_ptr<Map>> level = LoadLevel(mapFile, registry);
     if (!level) {
-        Fatal(level.Error().message);
+        return level.Error();
     }
     map = std::move(*level);
+    return SetUpPlay(windowWidth, windowHeight);
+}
+
+// A failure after the frames' preparation started returns at once, without waiting for it: the process
+// may end right away.
+std::optional<Failure> Game::SetUpPlay(int windowWidth, int windowHeight)
+{
     camera.emplace();
     if (std::optional<Failure> failure = Player::CheckPlacement(&*camera, map.get())) {
-        Fatal(failure->message);
+        return failure;
     }
     player.emplace(&*camera, map.get(), platform);
     // Lying keys bob with the game's clock.
@@ -37,18 +43,19 @@ void Game::SetUp(const std::string& mapFile, int windowWidth, int windowHeight)
         key->platform = &platform;
     }
     map->AddObject(&*player);
-    std::future<void> framesReady = PrepareFramesAside(DrawModeFromEnvironment());
+    framesReady = PrepareFramesAside(DrawModeFromEnvironment());
     if (std::optional<Failure> failure = renderer.LoadTextures("stone_wall.bmp", "stone_floor.bmp")) {
-        Fatal(failure->message);
+        return failure;
     }
     if (std::optional<Failure> failure = renderer.SetUpBuffers(registry.LoadedModels(), registry.TotalVertexCount(),
                                                                "textured-Vertex.glsl", "textured-Fragment.glsl")) {
-        Fatal(failure->message);
+        return failure;
     }
     renderer.SetWindowSize(windowWidth, windowHeight);
     if (framesReady.valid()) {
         framesReady.get();
     }
+    return std::nullopt;
 }
 
 // The player's solid grid and the culling read only the finished level and say nothing, so on a large
@@ -140,6 +147,9 @@ void Game::ReleaseGL()
 
 void Game::Destroy()
 {
+    if (framesReady.valid()) {
+        framesReady.wait();
+    }
     // The culling looks at the map, so it goes first.
     culling.reset();
     player.reset();
