@@ -3,6 +3,7 @@
 #include "app/MainLoop.h"
 #include "assets/GameRules.h"
 #include "core/Console.h"
+#include "core/Fatal.h"
 #include "render/GL.h"
 #include "render/Renderer.h"
 #include "web/WebPage.h"
@@ -106,7 +107,9 @@ void WebSession::StartGame(const std::string& path)
     if (width < 1 || height < 1) {
         CanvasSize(width, height);
     }
-    game->SetUp(path, width, height);
+    if (std::optional<Failure> failure = game->SetUp(path, width, height)) {
+        EndProcess(failure->status, failure->message);
+    }
     game->GetRenderer().ResizeDrawingArea(width, height);
     game->GetRenderer().EnableDepthTest();
     phase = Phase::Playing;
