@@ -12,7 +12,11 @@ GameSession::GameSession(const std::string& mapPath)
     HeadlessGL::SetRecording(false);
     platform->ticks = 0;
     const CommandLine defaults;  // the drawing size: the game's default window, as with no options given
-    loaded = Guarded([&] { game.SetUp(mapPath, defaults.width, defaults.height); });
+    const std::optional<Failure> failure = game.SetUp(mapPath, defaults.width, defaults.height);
+    loaded = !failure;
+    if (failure) {
+        endMessage = failure->message;
+    }
 }
 
 GameSession::~GameSession()

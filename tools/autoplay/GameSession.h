@@ -38,16 +38,16 @@ public:
     static constexpr int framesPerSecond = 60;
 
     // Sets the game up on the map file at `mapPath`, from the working folder's models, images and
-    // shaders, for the game's default window size; the clock starts at 0. The game's own printing is swallowed: standard output goes nowhere
-    // while the session lives. When the set-up ends the process, Loaded() answers false and EndMessage()
-    // holds what the game printed last.
+    // shaders, for the game's default window size; the clock starts at 0. The game's own printing is
+    // swallowed: standard output goes nowhere while the session lives. When the set-up fails, Loaded()
+    // answers false and EndMessage() holds the failure's message.
     explicit GameSession(const std::string& mapPath);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
     bool Loaded() const { return loaded; }
-    // The message the game printed when it asked to end the process.
+    // The message of the failure that stopped the game.
     const std::string& EndMessage() const { return endMessage; }
 
     // Releases g, as a person dropping the carried key.
