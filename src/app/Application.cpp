@@ -51,7 +51,7 @@ SDL_Window* OpenWindow(const CommandLine& options, int& windowWidth, int& window
 }
 
 // Prints the message and ends the process with `status` at once, as every early end does: a usage error,
-// a failure of the set-up, and the win. Nothing is cleaned up.
+// a failure of the set-up or of a frame, and the win. Nothing is cleaned up.
 [[noreturn]] void EndNow(int status, std::string_view message)
 {
     ConsoleWrite(message);
@@ -103,6 +103,9 @@ int RunMaze(int argc, char** argv)
     }
     if (step == LoopStep::Won) {
         EndNow(0, GameRules::winMessage);
+    }
+    if (step == LoopStep::Failed) {
+        EndNow(step.failure->status, step.failure->message);
     }
 
     game.ReleaseGL();

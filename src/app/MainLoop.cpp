@@ -5,6 +5,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <utility>
+
 LoopStep RunOneFrame(SDL_Window* window, Game& game, LoopState& state, FrameLog& frameLog)
 {
     SDL_Event sdlEvent;
@@ -14,8 +16,12 @@ LoopStep RunOneFrame(SDL_Window* window, Game& game, LoopState& state, FrameLog&
         game.HandleEvent(event);
     }
     game.GetRenderer().ClearFrame();
-    if (game.FramePass() == FrameOutcome::Won) {
+    FrameOutcome outcome = game.FramePass();
+    if (outcome == FrameOutcome::Won) {
         return LoopStep::Won;
+    }
+    if (outcome == FrameOutcome::Failed) {
+        return LoopStep(std::move(*outcome.failure));
     }
     SDL_GL_SwapWindow(window);
     frameLog.FrameShown();

@@ -8,14 +8,22 @@
 #include "world/Player.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 
-// The object's update; Won when it was the goal and the player touched it.
+// The object's update; Won when it was the goal and the player touched it, Failed when the object
+// cannot be drawn.
 FrameOutcome UpdateObject(GameObject& object)
 {
     object.Update();
-    return object.map != nullptr && object.map->won ? FrameOutcome::Won : FrameOutcome::Running;
+    if (object.map != nullptr && object.map->won) {
+        return FrameOutcome::Won;
+    }
+    if (std::optional<Failure> failure = object.CheckDrawable()) {
+        return FrameOutcome(std::move(*failure));
+    }
+    return FrameOutcome::Running;
 }
 
 } // namespace
@@ -41,8 +49,9 @@ FrameOutcome RunFramePass(const FrameScene& scene)
     for (size_t step = 0; step < count; ++step) {
         const size_t i = visits != nullptr ? (*visits)[step] : step;
         GameObject& object = *objects[i];
-        if (UpdateObject(object) == FrameOutcome::Won) {
-            return FrameOutcome::Won;
+        FrameOutcome outcome = UpdateObject(object);
+        if (outcome != FrameOutcome::Running) {
+            return outcome;
         }
         if (!object.IsDrawn()) {
             continue;
@@ -61,8 +70,9 @@ FrameOutcome RunFramePass(const FrameScene& scene)
 
 FrameOutcome UpdateAndDraw(GameObject& object, Renderer& renderer)
 {
-    if (UpdateObject(object) == FrameOutcome::Won) {
-        return FrameOutcome::Won;
+    FrameOutcome outcome = UpdateObject(object);
+    if (outcome != FrameOutcome::Running) {
+        return outcome;
     }
     if (object.IsDrawn()) {
         renderer.Draw(object.GetDrawRequest());

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/Failure.h"
+
 #include <cstddef>
+#include <optional>
+#include <utility>
 
 class Camera;
 class FrameCulling;
@@ -9,9 +13,19 @@ class Map;
 class Player;
 class Renderer;
 
-// How a frame pass ended: the game goes on, or the player touched the goal. A won frame stops right after
-// the goal's update: nothing after it in the list updates or draws.
-enum class FrameOutcome { Running, Won };
+// How a frame pass ended: the game goes on, the player touched the goal, or an object could not take its
+// turn (`failure` says why). A won or failed frame stops right after that object's update: nothing after
+// it in the list updates or draws.
+struct FrameOutcome {
+    enum Kind { Running, Won, Failed };
+
+    FrameOutcome(Kind kind = Running) : kind(kind) {}
+    explicit FrameOutcome(Failure failure) : kind(Failed), failure(std::move(failure)) {}
+    bool operator==(Kind other) const { return kind == other; }
+
+    Kind kind;
+    std::optional<Failure> failure;  // set when Failed
+};
 
 // What one frame pass works on. The culling is null while every object draws.
 struct FrameScene {
@@ -29,5 +43,5 @@ struct FrameScene {
 FrameOutcome RunFramePass(const FrameScene& scene);
 
 // One object's share of the frame outside a level's pass: its update, then its draw unless it is not drawn
-// or its update won the game.
+// or its update won the game or failed.
 FrameOutcome UpdateAndDraw(GameObject& object, Renderer& renderer);

@@ -7,7 +7,5 @@ void Goal::Update()
 {
     if (map != nullptr && map->player != nullptr && Intersects(*map->player)) {
         map->won = true;
-        return;
     }
-    GameObject::Update();
 }
