@@ -3,7 +3,6 @@
 #include "app/MainLoop.h"
 #include "assets/GameRules.h"
 #include "core/Console.h"
-#include "core/Fatal.h"
 #include "render/GL.h"
 #include "render/Renderer.h"
 #include "web/WebPage.h"
@@ -85,12 +84,15 @@ void WebSession::Tick()
     }
     FollowCanvasSize();
     const LoopStep step = RunOneFrame(window, *game, loop, frameLog);
+    if (step == LoopStep::Failed) {
+        EndGame(step.failure->status, step.failure->message);
+        return;
+    }
     if (!firstFrameShown) {
         firstFrameShown = true;
         PageShowState(PageState::Playing);
     }
     if (step == LoopStep::Won) {
-        ConsoleWrite(GameRules::winMessage);
         EndGame(0, GameRules::winMessage);
     }
 }
@@ -108,7 +110,8 @@ void WebSession::StartGame(const std::string& path)
         CanvasSize(width, height);
     }
     if (std::optional<Failure> failure = game->SetUp(path, width, height)) {
-        EndProcess(failure->status, failure->message);
+        EndGame(failure->status, failure->message);
+        return;
     }
     game->GetRenderer().ResizeDrawingArea(width, height);
     game->GetRenderer().EnableDepthTest();
@@ -117,6 +120,7 @@ void WebSession::StartGame(const std::string& path)
 
 void WebSession::EndGame(int status, const std::string& message)
 {
+    ConsoleWrite(message);
     phase = Phase::Idle;
     PageShowState(status == 0 ? PageState::Won : PageState::Failed, message);
 }
