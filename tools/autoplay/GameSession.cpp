@@ -21,21 +21,8 @@ GameSession::GameSession(const std::string& mapPath)
 
 GameSession::~GameSession()
 {
-    // Still muted and still throwing: the members that do both outlive the game.
+    // Still muted: the console's member outlives the game.
     game.Destroy();
-}
-
-template <typename Action>
-bool GameSession::Guarded(Action&& action)
-{
-    try {
-        action();
-        return true;
-    } catch (const ProcessExit& ended) {
-        endStatus = ended.status;
-        endMessage = ended.what();
-        return false;
-    }
 }
 
 void GameSession::ReleaseG()
@@ -54,10 +41,10 @@ PlayOutcome GameSession::Frame(const HeldKeys& keys)
         if (held) platform->Hold(key);
     }
     platform->ticks = Ticks();
-    FrameOutcome outcome = FrameOutcome::Running;
-    const bool running = Guarded([&] { outcome = game.FramePass(); });
+    const FrameOutcome outcome = game.FramePass();
     ++frames;
-    if (!running) {
+    if (outcome == FrameOutcome::Failed) {
+        endMessage = outcome.failure->message;
         return PlayOutcome::Ended;
     }
     return outcome == FrameOutcome::Won ? PlayOutcome::Won : PlayOutcome::Running;

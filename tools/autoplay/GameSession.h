@@ -6,7 +6,6 @@
 
 #include "app/Game.h"
 #include "core/MutedConsole.h"
-#include "core/ProcessExitThrows.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,7 +29,7 @@ struct HeldKeys {
 enum class PlayOutcome {
     Running,  // the game goes on
     Won,      // the goal was touched
-    Ended,    // the game asked to end the process (see EndMessage)
+    Ended,    // the game stopped on a failure (see EndMessage)
 };
 
 class GameSession {
@@ -65,18 +64,12 @@ public:
     Camera& GetCamera() { return game.GetCamera(); }
 
 private:
-    // Runs `action`; answers false when the game asked to end the process meanwhile.
-    template <typename Action>
-    bool Guarded(Action&& action);
-
     std::unique_ptr<ScriptedPlatform> platform;
-    // The game prints its set-up (shader sources, model counts, map rows) and its end: not ours to show.
-    // Trap: both of these must be declared before `game`, so they cover its whole life, destructor included.
+    // The game prints its set-up (shader sources, model counts, map rows): not ours to show. Trap: declared
+    // before `game`, so it covers its whole life, destructor included.
     MutedConsole muted;
-    ProcessExitThrows exitThrows;  // the game asking to end the process reaches Guarded as ProcessExit
     Game game;
     bool loaded = false;
     long frames = 0;
-    int endStatus = 0;
     std::string endMessage;
 };
