@@ -7,7 +7,6 @@
 #include "assets/ModelRegistry.h"
 #include "scene/Transformable.h"
 #include "support/FailsWith.h"
-#include "support/ProcessExit.h"
 #include "support/ScratchFolder.h"
 #include "support/ConsoleCapture.h"
 #include "world/BoundingBox.h"
