@@ -19,6 +19,8 @@
 #include <benchmark/benchmark.h>
 #include <glm/geometric.hpp>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -37,7 +39,11 @@ struct BenchGame {
         HeadlessGL::Install();
         HeadlessGL::SetRecording(false);
         MutedConsole muted;
-        game.SetUp(mapFile, defaults.width, defaults.height);
+        if (std::optional<Failure> failure = game.SetUp(mapFile, defaults.width, defaults.height)) {
+            // Nothing can be measured without the game.
+            std::fputs(failure->message.c_str(), stderr);
+            std::exit(failure->status);
+        }
     }
     ScriptedPlatform platform;
     Game game{platform};

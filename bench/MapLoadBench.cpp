@@ -65,7 +65,7 @@ void BuildLevel128(benchmark::State& state)
 }
 BENCHMARK(BuildLevel128)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The game's own five models read from data/models, or none when a file is missing.
+// The game's own five models read from data/models, or none when a file is missing or unreadable.
 std::unique_ptr<BenchModels> GameModels()
 {
     auto loaded = std::make_unique<BenchModels>();
@@ -79,10 +79,9 @@ std::unique_ptr<BenchModels> GameModels()
             return nullptr;
         }
         loaded->models[index] = Model();
-        if (txtFiles[index] != nullptr) {
-            loaded->models[index].LoadTxt(file);
-        } else {
-            loaded->models[index].LoadObj(file);
+        Model& model = loaded->models[index];
+        if ((txtFiles[index] != nullptr ? model.LoadTxt(file) : model.LoadObj(file)).has_value()) {
+            return nullptr;
         }
     }
     return loaded;
@@ -103,9 +102,13 @@ void LoadMap128(benchmark::State& state)
     {
         MutedConsole muted;
         for (auto _ : state) {
-            std::unique_ptr<Map> map = LoadLevel(path, models.registry, LevelBuilder::DefaultThreads());
+            Result<std::unique_ptr<Map>> map = LoadLevel(path, models.registry, LevelBuilder::DefaultThreads());
             state.PauseTiming();
-            map.reset();
+            if (!map) {
+                state.SkipWithError(map.Error().message.c_str());
+                break;
+            }
+            map->reset();
             state.ResumeTiming();
         }
     }

@@ -5,7 +5,6 @@
 #include "app/EndingBox.h"
 #include "app/FrameLog.h"
 #include "app/MainLoop.h"
-#include "core/Fatal.h"
 #include "assets/GameRules.h"
 #include "core/Console.h"
 #include "app/Game.h"
@@ -18,6 +17,8 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -52,13 +53,23 @@ SDL_Window* OpenWindow(const CommandLine& options, int& windowWidth, int& window
     return window;
 }
 
+// Prints the message and ends the process with `status` at once, as every early end does: a usage error,
+// a failure of the set-up or of a frame, and the win. Nothing is cleaned up. A player who sees no
+// terminal gets the message in a box too, before the end.
+[[noreturn]] void EndNow(int status, const std::string& message)
+{
+    ConsoleWrite(message);
+    ShowEndingBox(status, message);
+    std::exit(status);
+}
+
 } // namespace
 
 int RunMaze(int argc, char** argv)
 {
     CommandLine options;
     if (!ParseCommandLine(argc, argv, options)) {
-        EndProcess(1, Format("%s\n", usageText));
+        EndNow(1, Format("%s\n", usageText));
     }
     int windowWidth = options.width;
     int windowHeight = options.height;
@@ -85,7 +96,9 @@ int RunMaze(int argc, char** argv)
 
     SdlPlatform platform;
     Game game(platform);
-    game.SetUp(options.mapFile, windowWidth, windowHeight);
+    if (std::optional<Failure> failure = game.SetUp(options.mapFile, windowWidth, windowHeight)) {
+        EndNow(failure->status, failure->message);
+    }
     game.GetRenderer().EnableDepthTest();
     ConsoleWrite(Format("%s\n", banner));
 
@@ -104,7 +117,11 @@ int RunMaze(int argc, char** argv)
     if (step == LoopStep::Won) {
         // As at any early end, nothing is cleaned up; the sound ends with the process.
         sound.Freeze();
-        EndProcess(0, GameRules::winMessage);
+        EndNow(0, GameRules::winMessage);
+    }
+    if (step == LoopStep::Failed) {
+        sound.Freeze();
+        EndNow(step.failure->status, step.failure->message);
     }
     sound.Close();
 

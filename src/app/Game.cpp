@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -15,25 +16,46 @@ constexpr float mouseTurn = 0.002f;
 
 } // namespace
 
-void Game::SetUp(const std::string& mapFile, int windowWidth, int windowHeight)
+std::optional<Failure> Game::SetUp(const std::string& mapFile, int windowWidth, int windowHeight)
 {
-    registry.LoadModels();
-    map = LoadLevel(mapFile, registry, levelThreads);
+    if (std::optional<Failure> failure = registry.LoadModels()) {
+        return failure;
+    }
+    Result<std::unique_ptr<Map>> level = LoadLevel(mapFile, registry, levelThreads);
+    if (!level) {
+        return level.Error();
+    }
+    map = std::move(*level);
+    return SetUpPlay(windowWidth, windowHeight);
+}
+
+// A failure after the frames' preparation started returns at once, without waiting for it: the process
+// may end right away.
+std::optional<Failure> Game::SetUpPlay(int windowWidth, int windowHeight)
+{
     camera.emplace();
+    if (std::optional<Failure> failure = Player::CheckPlacement(&*camera, map.get())) {
+        return failure;
+    }
     player.emplace(&*camera, map.get(), platform, &controls);
     // Lying keys bob with the game's clock.
     for (Key* key : map->keys) {
         key->platform = &platform;
     }
     map->AddObject(&*player);
-    std::future<void> framesReady = PrepareFramesAside(DrawModeFromEnvironment());
-    renderer.LoadTextures("stone_wall.bmp", "stone_floor.bmp");
-    renderer.SetUpBuffers(registry.LoadedModels(), registry.TotalVertexCount(), "textured-Vertex.glsl",
-                          "textured-Fragment.glsl");
+    framesReady = PrepareFramesAside(DrawModeFromEnvironment());
+    if (std::optional<Failure> failure = renderer.LoadTextures("stone_wall.bmp", "stone_floor.bmp")) {
+        return failure;
+    }
+    if (std::optional<Failure> failure = renderer.SetUpBuffers(registry.LoadedModels(), registry.TotalVertexCount(),
+                                                               "textured-Vertex.glsl", "textured-Fragment.glsl")) {
+        return failure;
+    }
     renderer.SetWindowSize(windowWidth, windowHeight);
     if (framesReady.valid()) {
         framesReady.get();
     }
+    return std::nullopt;
 }
 
 // The player's solid grid and the culling read only the finished level and say nothing, so on a large
@@ -130,6 +152,9 @@ void Game::ReleaseGL()
 
 void Game::Destroy()
 {
+    if (framesReady.valid()) {
+        framesReady.wait();
+    }
     // The culling looks at the map, so it goes first.
     culling.reset();
     player.reset();

@@ -10,6 +10,7 @@
 #include "world/LevelBuilder.h"
 #include "world/Map.h"
 
+#include "core/Failure.h"
 #include "core/InputEvent.h"
 
 #include <future>
@@ -30,8 +31,10 @@ public:
     }
 
     // Loads everything the game draws and plays with, in a fixed order, for a drawing area of
-    // windowWidth x windowHeight pixels; every failure ends the process.
-    void SetUp(const std::string& mapFile, int windowWidth, int windowHeight);
+    // windowWidth x windowHeight pixels. Stops at the first failure and answers it: the models, the map,
+    // the player's spawn point and goal, the images, then the shaders. What was made so far stays for
+    // ReleaseGL and Destroy.
+    [[nodiscard]] std::optional<Failure> SetUp(const std::string& mapFile, int windowWidth, int windowHeight);
     // Offered every event drawn from the queue: jump, crouch, mouse turning and dropping the key.
     void HandleEvent(const InputEvent& event);
     // Runs between clearing and showing each frame: the player, the view, then every object in order.
@@ -43,7 +46,8 @@ public:
     void SetCommandSource(CommandSource* source);
     // First teardown point: the OpenGL objects, while the context lives.
     void ReleaseGL();
-    // Second teardown point: the player, then the camera, then the level.
+    // Second teardown point: the player, then the camera, then the level (once the work set aside at
+    // set-up is done).
     void Destroy();
 
     // Chooses how later frames draw (set-up takes it from the environment).
@@ -58,6 +62,8 @@ private:
     // Sorts the player's solids and sets the draw mode, on another thread when one can start (the future
     // to wait on), else here (no future).
     std::future<void> PrepareFramesAside(DrawMode mode);
+    // The set-up after the level: the camera, the player and everything drawn.
+    std::optional<Failure> SetUpPlay(int windowWidth, int windowHeight);
     void HandleKeyDown(InputEvent::Key key);
     void HandleKeyUp(InputEvent::Key key);
     void TurnView(int xrel);
@@ -71,4 +77,7 @@ private:
     std::optional<Camera> camera;
     std::optional<Player> player;
     std::optional<FrameCulling> culling;  // unset while every object draws
+    // The work set aside at set-up, still running when the set-up failed after starting it. Trap: declared
+    // last, so it is waited for before the player and the level it works on go.
+    std::future<void> framesReady;
 };

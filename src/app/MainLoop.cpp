@@ -20,6 +20,9 @@ LoopTurn RunOneFrame(SDL_Window* window, Game& game, LoopState& state, FrameLog&
     if (report.outcome == FrameOutcome::Won) {
         return {LoopStep::Won, std::move(report.events)};
     }
+    if (report.outcome == FrameOutcome::Failed) {
+        return {LoopStep(std::move(*report.outcome.failure)), std::move(report.events)};
+    }
     SDL_GL_SwapWindow(window);
     frameLog.FrameShown();
     return {state.quitRequested ? LoopStep::Quit : LoopStep::Continue, std::move(report.events)};

@@ -1,6 +1,6 @@
 #include "app/OutOfMemory.h"
 
-#include "core/Fatal.h"
+#include "core/Console.h"
 
 #include <new>
 
@@ -12,6 +12,7 @@ int EndingOnOutOfMemory(const std::function<int()>& body)
         return body();
     } catch (const std::bad_alloc&) {
         // Whatever the failed request was building has been freed by now, so printing is safe.
-        EndProcess(1, outOfMemoryMessage);
+        ConsoleWrite(outOfMemoryMessage);
+        return 1;
     }
 }

@@ -1,7 +1,7 @@
 #include "assets/Model.h"
 
-#include "core/Fatal.h"
 #include "core/Console.h"
+#include "core/Result.h"
 #include "assets/ModelReadResult.h"
 #include "assets/ObjModelReader.h"
 #include "core/TextFile.h"
@@ -18,12 +18,12 @@
 
 namespace {
 
-// The file's text, or the end of the program when it cannot be opened.
-std::string ReadModelFile(const std::string& path)
+// The file's text, or the failure naming it when it cannot be opened.
+Result<std::string> ReadModelFile(const std::string& path)
 {
     std::optional<std::string> text = ReadTextFile(path);
     if (!text) {
-        Fatal(Format("Failed to open file \"%s\". Exiting...\n", path.c_str()));
+        return Failure{Format("Failed to open file \"%s\". Exiting...\n", path.c_str())};
     }
     return std::move(*text);
 }
@@ -68,44 +68,53 @@ bool Model::WorkOutExtent(glm::vec3& low, glm::vec3& high) const
     return true;
 }
 
-Model& Model::Load(const std::string& path)
+std::optional<Failure> Model::Load(const std::string& path)
 {
     // The last dot of the whole path counts, even one in a directory name.
     const size_t dot = path.rfind('.');
     if (dot == std::string::npos) {
-        Fatal(Format("Given file \"%s\" did not have an extension. Exiting...\n", path.c_str()));
+        return Failure{Format("Given file \"%s\" did not have an extension. Exiting...\n", path.c_str())};
     }
     const std::string extension = path.substr(dot + 1, 3);
     if (extension == "txt") {
-        LoadTxt(path);
-    } else if (extension == "obj") {
-        LoadObj(path);
-    } else {
-        Fatal(Format("Unrecognized file extension \"%s\" for file \"%s\". Exiting...\n", extension.c_str(),
-                     path.c_str()));
+        return LoadTxt(path);
     }
-    return *this;
+    if (extension == "obj") {
+        return LoadObj(path);
+    }
+    return Failure{Format("Unrecognized file extension \"%s\" for file \"%s\". Exiting...\n", extension.c_str(),
+                          path.c_str())};
 }
 
-void Model::LoadTxt(const std::string& path)
+std::optional<Failure> Model::LoadTxt(const std::string& path)
 {
-    ModelReadResult result = ReadTxtModel(ReadModelFile(path), path);
+    const Result<std::string> text = ReadModelFile(path);
+    if (!text) {
+        return text.Error();
+    }
+    ModelReadResult result = ReadTxtModel(*text, path);
     if (!result.ok) {
-        Fatal(result.error);
+        return Failure{result.error};
     }
     ConsoleWrite(Format("%d\n", result.floatCount));
     vertexData = std::move(result.vertexData);
     vertexCount = result.vertexCount;
     KeepExtent();
+    return std::nullopt;
 }
 
-void Model::LoadObj(const std::string& path)
+std::optional<Failure> Model::LoadObj(const std::string& path)
 {
-    ModelReadResult result = ReadObjModel(ReadModelFile(path), path);
+    const Result<std::string> text = ReadModelFile(path);
+    if (!text) {
+        return text.Error();
+    }
+    ModelReadResult result = ReadObjModel(*text, path);
     if (!result.ok) {
-        Fatal(result.error);
+        return Failure{result.error};
     }
     vertexData = std::move(result.vertexData);
     vertexCount = result.vertexCount;
     KeepExtent();
+    return std::nullopt;
 }

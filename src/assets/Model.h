@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/Failure.h"
+
 #include <glm/vec3.hpp>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,12 +24,13 @@ public:
     // another call.
     void KeepExtent();
 
-    // Reads the file chosen by its extension ("txt" or "obj"); every failure ends the process.
-    Model& Load(const std::string& path);
-    // Reads a float-list model file; a failure ends the process.
-    void LoadTxt(const std::string& path);
-    // Reads a Wavefront OBJ model file (positions, normals, position//normal faces); a failure ends the process.
-    void LoadObj(const std::string& path);
+    // Reads the file chosen by its extension ("txt" or "obj"); answers why it could not, leaving the
+    // model as it was.
+    [[nodiscard]] std::optional<Failure> Load(const std::string& path);
+    // Reads a float-list model file, printing its float count; answers why it could not.
+    [[nodiscard]] std::optional<Failure> LoadTxt(const std::string& path);
+    // Reads a Wavefront OBJ model file (positions, normals, position//normal faces); answers why it could not.
+    [[nodiscard]] std::optional<Failure> LoadObj(const std::string& path);
 
 private:
     // The extent worked out over all vertices; `keptData`, `keptSize` and `keptCount` say of which.

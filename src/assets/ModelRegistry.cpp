@@ -2,6 +2,8 @@
 
 #include "assets/Model.h"
 
+#include <utility>
+
 ModelRegistry::ModelRegistry() = default;
 
 ModelRegistry::ModelRegistry(Model* cube, Model* knot, Model* mjolnir, Model* sphere, Model* goalCrystal)
@@ -13,24 +15,33 @@ ModelRegistry::~ModelRegistry() = default;
 ModelRegistry::ModelRegistry(ModelRegistry&&) noexcept = default;
 ModelRegistry& ModelRegistry::operator=(ModelRegistry&&) noexcept = default;
 
-void ModelRegistry::LoadModels()
+std::optional<Failure> ModelRegistry::LoadModels()
 {
-    cube = Load("models/cube.txt");
-    knot = Load("models/knot.txt");
-    mjolnir = Load("models/mjolnir.obj");
-    sphere = Load("models/sphere.txt");
-    goalCrystal = Load("models/goal_crystal.obj");
+    const std::pair<Model**, const char*> files[] = {
+        {&cube, "models/cube.txt"},     {&knot, "models/knot.txt"},
+        {&mjolnir, "models/mjolnir.obj"}, {&sphere, "models/sphere.txt"},
+        {&goalCrystal, "models/goal_crystal.obj"},
+    };
+    for (const auto& [slot, path] : files) {
+        if (std::optional<Failure> failure = Load(path, *slot)) {
+            return failure;
+        }
+    }
+    return std::nullopt;
 }
 
-// A model that fails to load ends the process before it is kept or counted.
-Model* ModelRegistry::Load(const std::string& path)
+// A model that fails to load is neither kept nor counted.
+std::optional<Failure> ModelRegistry::Load(const std::string& path, Model*& slot)
 {
     auto model = std::make_unique<Model>();
-    model->Load(path);
+    if (std::optional<Failure> failure = model->Load(path)) {
+        return failure;
+    }
     model->firstVertex = totalVertexCount;
     totalVertexCount += model->vertexCount;
     loaded.push_back(std::move(model));
-    return loaded.back().get();
+    slot = loaded.back().get();
+    return std::nullopt;
 }
 
 Model* ModelRegistry::Get(ModelId id) const

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/Failure.h"
+
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +29,9 @@ public:
     ModelRegistry(ModelRegistry&&) noexcept;
     ModelRegistry& operator=(ModelRegistry&&) noexcept;
 
-    // Loads the five model files in ModelId order; returns only when all are loaded.
-    void LoadModels();
+    // Loads the five model files in ModelId order; stops at the first that fails and answers why (the
+    // models before it stay loaded).
+    [[nodiscard]] std::optional<Failure> LoadModels();
     // The model of `id`, or null before LoadModels.
     Model* Get(ModelId id) const;
     // Every model loaded here, in loading order, which is also the order of their ranges in the buffer.
@@ -36,8 +40,8 @@ public:
     int TotalVertexCount() const { return totalVertexCount; }
 
 private:
-    // Reads one model file, gives the model the next free range and keeps it.
-    Model* Load(const std::string& path);
+    // Reads one model file, gives the model the next free range, keeps it and points `slot` at it.
+    std::optional<Failure> Load(const std::string& path, Model*& slot);
 
     std::vector<std::unique_ptr<Model>> loaded;
     int totalVertexCount = 0;

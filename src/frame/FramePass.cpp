@@ -12,22 +12,28 @@
 
 namespace {
 
-// The object's update; Won when it was the goal and the player touched it.
-FrameOutcome UpdateObject(GameObject& object)
-{
-    object.Update();
-    return object.map != nullptr && object.map->won ? FrameOutcome::Won : FrameOutcome::Running;
-}
-
 // Hands out what happened since the last pass; the map starts a new list.
 FrameReport Report(FrameOutcome outcome, Map& map)
 {
-    FrameReport report{outcome, std::move(map.events)};
+    FrameReport report{std::move(outcome), std::move(map.events)};
     map.events.clear();
     return report;
 }
 
 } // namespace
+
+// Won when the object was the goal and the player touched it, Failed when the object cannot be drawn.
+FrameOutcome UpdateObject(GameObject& object)
+{
+    object.Update();
+    if (object.map != nullptr && object.map->won) {
+        return FrameOutcome::Won;
+    }
+    if (std::optional<Failure> failure = object.CheckDrawable()) {
+        return FrameOutcome(std::move(*failure));
+    }
+    return FrameOutcome::Running;
+}
 
 FrameReport RunFramePass(const FrameScene& scene)
 {
@@ -50,8 +56,9 @@ FrameReport RunFramePass(const FrameScene& scene)
     for (size_t step = 0; step < count; ++step) {
         const size_t i = visits != nullptr ? (*visits)[step] : step;
         GameObject& object = *objects[i];
-        if (UpdateObject(object) == FrameOutcome::Won) {
-            return Report(FrameOutcome::Won, scene.map);
+        FrameOutcome outcome = UpdateObject(object);
+        if (outcome != FrameOutcome::Running) {
+            return Report(std::move(outcome), scene.map);
         }
         if (!object.IsDrawn()) {
             continue;

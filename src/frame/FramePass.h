@@ -1,18 +1,32 @@
 #pragma once
 
+#include "core/Failure.h"
 #include "world/FrameEvent.h"
 
 #include <cstddef>
+#include <optional>
+#include <utility>
 
 class Camera;
 class FrameCulling;
+class GameObject;
 class Map;
 class Player;
 class Renderer;
 
-// How a frame pass ended: the game goes on, or the player touched the goal. A won frame stops right after
-// the goal's update: nothing after it in the list updates or draws.
-enum class FrameOutcome { Running, Won };
+// How a frame pass ended: the game goes on, the player touched the goal, or an object could not take its
+// turn (`failure` says why). A won or failed frame stops right after that object's update: nothing after
+// it in the list updates or draws.
+struct FrameOutcome {
+    enum Kind { Running, Won, Failed };
+
+    FrameOutcome(Kind kind = Running) : kind(kind) {}
+    explicit FrameOutcome(Failure failure) : kind(Failed), failure(std::move(failure)) {}
+    bool operator==(Kind other) const { return kind == other; }
+
+    Kind kind;
+    std::optional<Failure> failure;  // set when Failed
+};
 
 // A frame pass's result: how it ended, and what happened in the world since the previous pass (the input
 // handling's jumps and drops included), in order.
@@ -35,3 +49,7 @@ struct FrameScene {
 // order, each updated and then drawn (or, when culling, dropped if it cannot be seen; an object that only
 // draws is then not visited at all while out of sight).
 FrameReport RunFramePass(const FrameScene& scene);
+
+// One object's turn in a frame, without its draw: its update, and whether that won the game or found the
+// object unable to take its turn. The frame pass and the world's tests tell a frame's end by this alone.
+FrameOutcome UpdateObject(GameObject& object);

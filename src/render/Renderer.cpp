@@ -24,22 +24,27 @@ void Renderer::PrintDriver()
     ConsoleWrite(Format("Version:  %s\n\n", reinterpret_cast<const char*>(glGetString(GL_VERSION))));
 }
 
-void Renderer::LoadTextures(const char* wallFile, const char* floorFile)
+std::optional<Failure> Renderer::LoadTextures(const char* wallFile, const char* floorFile)
 {
-    LoadTexture(state.wallTexture, wallFile);
-    LoadTexture(state.floorTexture, floorFile);
+    if (std::optional<Failure> failure = LoadTexture(state.wallTexture, wallFile)) {
+        return failure;
+    }
+    return LoadTexture(state.floorTexture, floorFile);
 }
 
 // The attribute layout recorded by the shader set-up lands in the vertex array and refers to the buffer
 // bound here, so both come first.
-void Renderer::SetUpBuffers(const std::vector<Model*>& models, int totalVertexCount, const char* vertexFile,
-                            const char* fragmentFile)
+std::optional<Failure> Renderer::SetUpBuffers(const std::vector<Model*>& models, int totalVertexCount,
+                                              const char* vertexFile, const char* fragmentFile)
 {
     glGenVertexArrays(1, &state.vertexArray);
     glBindVertexArray(state.vertexArray);
     state.vertexBuffer = FillVertexBuffer(models, totalVertexCount);
-    InitShader(vertexFile, fragmentFile, state);
+    if (std::optional<Failure> failure = InitShader(vertexFile, fragmentFile, state)) {
+        return failure;
+    }
     glBindVertexArray(0);
+    return std::nullopt;
 }
 
 // The size is fixed after start-up, so the projection is computed once here, never per frame.

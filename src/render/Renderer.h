@@ -1,10 +1,12 @@
 #pragma once
 
 #include "assets/DrawRequest.h"
+#include "core/Failure.h"
 #include "render/RenderState.h"
 
 #include <glm/mat4x4.hpp>
 
+#include <optional>
 #include <vector>
 
 class Model;
@@ -20,12 +22,13 @@ public:
     // Prints what the driver reports about itself.
     static void PrintDriver();
 
-    // Loads the wall and floor textures, in that order.
-    void LoadTextures(const char* wallFile, const char* floorFile);
+    // Loads the wall and floor textures, in that order; stops at the first that fails and answers why.
+    [[nodiscard]] std::optional<Failure> LoadTextures(const char* wallFile, const char* floorFile);
     // Makes the vertex array, uploads every model into the shared buffer and builds the shader program,
-    // whose attribute layout lands in that vertex array; leaves no vertex array bound.
-    void SetUpBuffers(const std::vector<Model*>& models, int totalVertexCount, const char* vertexFile,
-                      const char* fragmentFile);
+    // whose attribute layout lands in that vertex array; leaves no vertex array bound. A shader that
+    // cannot be read or compiled stops it there, and it answers why.
+    [[nodiscard]] std::optional<Failure> SetUpBuffers(const std::vector<Model*>& models, int totalVertexCount,
+                                                      const char* vertexFile, const char* fragmentFile);
     // Fixes the projection for a drawing area of this many pixels.
     void SetWindowSize(int width, int height);
     // Follows a drawing area that changed size (the browser's page): the viewport and the projection.

@@ -1,7 +1,6 @@
 #include "render/Shader.h"
 
 #include "assets/Vertex.h"
-#include "core/Fatal.h"
 #include "core/Console.h"
 #include "core/TextFile.h"
 #include "render/ShaderDialect.h"
@@ -29,13 +28,13 @@ void PrintSource(const char* heading, const std::string& source)
     ConsoleWrite(Format("=====================\n\n"));
 }
 
-// Hands a source to its shader as one zero-terminated string, compiles it and stops on failure.
-void CompileSource(GLuint shader, const std::string& source)
+// Hands a source to its shader as one zero-terminated string and compiles it; answers why it failed.
+std::optional<Failure> CompileSource(GLuint shader, const std::string& source)
 {
     const GLchar* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-    CheckShaderCompiled(shader);
+    return CheckShaderCompiled(shader);
 }
 
 // The three inputs in the order the game has always set them up (inTexcoord is enabled first).
@@ -70,7 +69,7 @@ const char* FailureHeading(GLuint shader)
 
 } // namespace
 
-GLuint InitShader(const char* vertexFile, const char* fragmentFile, RenderState& state)
+std::optional<Failure> InitShader(const char* vertexFile, const char* fragmentFile, RenderState& state)
 {
     const GLubyte* version = glGetString(GL_SHADING_LANGUAGE_VERSION);
     ConsoleWrite(Format("GLSL version: %s\n\n", version != nullptr ? reinterpret_cast<const char*>(version) : ""));
@@ -88,16 +87,20 @@ GLuint InitShader(const char* vertexFile, const char* fragmentFile, RenderState&
         fragmentSource = SourceForContext(*fragmentSource);
     }
     if (!vertexSource) {
-        Fatal(Format("Failed to read from vertex shader file %s\n", vertexFile));
+        return Failure{Format("Failed to read from vertex shader file %s\n", vertexFile)};
     }
     PrintSource("Vertex Shader:\n", *vertexSource);
     if (!fragmentSource) {
-        Fatal(Format("Failed to read from fragment shader file %s\n", fragmentFile));
+        return Failure{Format("Failed to read from fragment shader file %s\n", fragmentFile)};
     }
     PrintSource("\nFragment Shader:\n", *fragmentSource);
 
-    CompileSource(vertexShader, *vertexSource);
-    CompileSource(fragmentShader, *fragmentSource);
+    if (std::optional<Failure> failure = CompileSource(vertexShader, *vertexSource)) {
+        return failure;
+    }
+    if (std::optional<Failure> failure = CompileSource(fragmentShader, *fragmentSource)) {
+        return failure;
+    }
 
     const GLuint program = glCreateProgram();
     glAttachShader(program, vertexShader);
@@ -111,7 +114,7 @@ GLuint InitShader(const char* vertexFile, const char* fragmentFile, RenderState&
     state.viewLocation = glGetUniformLocation(program, "view");
     state.projLocation = glGetUniformLocation(program, "proj");
     state.modelLocation = glGetUniformLocation(program, "model");
-    return state.shaderProgram;
+    return std::nullopt;
 }
 
 std::optional<std::string> ReadShaderSource(const char* path)
@@ -123,12 +126,12 @@ std::optional<std::string> ReadShaderSource(const char* path)
     return source;
 }
 
-void CheckShaderCompiled(GLuint shader)
+std::optional<Failure> CheckShaderCompiled(GLuint shader)
 {
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (compiled != GL_FALSE) {
-        return;
+        return std::nullopt;
     }
     ConsoleWrite(Format("%s", FailureHeading(shader)));
     GLint logLength = 0;
@@ -140,5 +143,5 @@ void CheckShaderCompiled(GLuint shader)
     GLsizei written = 0;
     glGetShaderInfoLog(shader, logLength > 0 ? logLength : 0, &written, log.data());
     ConsoleWrite(Format("%d bytes retrieved\n", written));
-    Fatal(Format("error message: %s\n", log.data()));
+    return Failure{Format("error message: %s\n", log.data())};
 }

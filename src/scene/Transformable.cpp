@@ -1,8 +1,6 @@
 #include "core/Console.h"
 #include "scene/Transformable.h"
 
-#include "core/Fatal.h"
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cstdio>
@@ -59,10 +57,10 @@ void Transformable::UpdateWorldTransform()
         worldTransform = localTransform;
     }
     for (const std::shared_ptr<Transformable>& child : children) {
-        if (!child) {
-            Fatal("A transform had a null child. Exiting...\n");
+        // Only a list filled by hand holds an empty reference: there is no node there to follow.
+        if (child) {
+            child->UpdateWorldTransform();
         }
-        child->UpdateWorldTransform();
     }
 }
 

@@ -83,13 +83,16 @@ void WebSession::Tick()
     FollowCanvasSize();
     const LoopTurn turn = RunOneFrame(window, *game, loop, frameLog, WindowPolicy::Page());
     sound->AfterFrame(*game, turn.events, loop);
-    const LoopStep step = turn.step;
+    const LoopStep& step = turn.step;
+    if (step == LoopStep::Failed) {
+        EndGame(step.failure->status, step.failure->message);
+        return;
+    }
     if (!firstFrameShown) {
         firstFrameShown = true;
         PageShowState(PageState::Playing);
     }
     if (step == LoopStep::Won) {
-        ConsoleWrite(GameRules::winMessage);
         EndGame(0, GameRules::winMessage);
     }
 }
@@ -109,7 +112,10 @@ void WebSession::StartGame(const std::string& path)
     if (width < 1 || height < 1) {
         CanvasSize(width, height);
     }
-    game->SetUp(path, width, height);
+    if (std::optional<Failure> failure = game->SetUp(path, width, height)) {
+        EndGame(failure->status, failure->message);
+        return;
+    }
     game->GetRenderer().ResizeDrawingArea(width, height);
     game->GetRenderer().EnableDepthTest();
     // The browser lets the sound be heard from the first click or key on the page.
@@ -122,6 +128,7 @@ void WebSession::StartGame(const std::string& path)
 
 void WebSession::EndGame(int status, const std::string& message)
 {
+    ConsoleWrite(message);
     phase = Phase::Idle;
     if (sound && status != 0) {
         sound->EndLevel();

@@ -24,14 +24,13 @@ public:
     void Open(const std::string& path);
     // One pass of the browser's loop: starts an asked-for game, or runs a frame of the one playing.
     void Tick();
-    // The game ended early: a fatal error (status 1) stops it and the page shows `message`; status 0 is a
-    // win. The C++ stack of the game is abandoned afterwards, never returned to.
-    void EndGame(int status, const std::string& message);
-
 private:
     enum class Phase { Idle, Starting, Playing };
 
     void StartGame(const std::string& path);
+    // The game stops: `message` goes to the page's console and the page shows it, as a win for status 0
+    // and as the failure that stopped the game otherwise. Another game may start later.
+    void EndGame(int status, const std::string& message);
     void ReleaseGame();
     // The canvas follows the page's size; the game's view follows the canvas.
     void FollowCanvasSize();

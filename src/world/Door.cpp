@@ -26,7 +26,6 @@ void Door::Update()
         opening = false;
         transform->Translate(glm::vec3(0.0f, 0.0f, -1000.0f));
     }
-    GameObject::Update();
 }
 
 bool Door::IsSolid() const

@@ -1,6 +1,5 @@
 #include "world/GameObject.h"
 
-#include "core/Fatal.h"
 #include "assets/GameRules.h"
 #include "assets/Model.h"
 #include "scene/Transformable.h"
@@ -55,14 +54,19 @@ GameObject::~GameObject()
 
 void GameObject::Update()
 {
-    if (model == nullptr) {
-        Fatal("GameObject must be given a valid model before calling Update()\n");
-    }
 }
 
 bool GameObject::IsDrawn() const
 {
     return true;
+}
+
+std::optional<Failure> GameObject::CheckDrawable() const
+{
+    if (model == nullptr && IsDrawn()) {
+        return Failure{"GameObject must be given a valid model before calling Update()\n"};
+    }
+    return std::nullopt;
 }
 
 DrawRequest GameObject::GetDrawRequest() const

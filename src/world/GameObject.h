@@ -2,12 +2,14 @@
 
 #include "assets/DrawRequest.h"
 #include "core/Arena.h"
+#include "core/Failure.h"
 #include "scene/Updatable.h"
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -41,10 +43,13 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
-    // The object's own per-frame logic; the renderer draws it right after. Without a model the process ends.
+    // The object's own per-frame logic (none for a plain object); the renderer draws it right after.
     void Update() override;
     // Whether the frame draws the object after its update (the player is never drawn).
     virtual bool IsDrawn() const;
+    // Why the frame cannot go on once the object has updated: it is drawn but has no model. Empty
+    // otherwise.
+    std::optional<Failure> CheckDrawable() const;
     // What the renderer needs to draw the object as it stands now.
     DrawRequest GetDrawRequest() const;
     // Whether the player cannot pass through the object.

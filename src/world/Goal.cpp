@@ -9,7 +9,5 @@ void Goal::Update()
     if (map != nullptr && map->player != nullptr && Intersects(*map->player)) {
         map->won = true;
         map->Record({FrameEvent::Kind::Won, transform->WorldPosition()});
-        return;
     }
-    GameObject::Update();
 }

@@ -39,7 +39,6 @@ void Key::Update()
         transform->Rotate(spinPerUpdate, glm::vec3(0.0f, 1.0f, 0.0f));
         transform->Translate(glm::vec3(0.0f, BobOffset(platform), 0.0f));
     }
-    GameObject::Update();
 }
 
 Door* Key::FindTouchedDoor() const

@@ -1,6 +1,5 @@
 #include "world/Map.h"
 
-#include "core/Fatal.h"
 #include "world/Player.h"
 #include "scene/Transformable.h"
 #include "world/Door.h"
@@ -53,18 +52,23 @@ void Map::AddOwnedObjects(LevelObjects made)
     owned.push_back(std::move(made));
 }
 
-glm::vec3 Map::GetSpawnPosition() const
+std::optional<Failure> Map::MissingSpawnOrGoal() const
 {
     if (spawn == nullptr) {
-        Fatal("Can't get spawn position when we don't have a spawn...\n");
+        return Failure{"Can't get spawn position when we don't have a spawn...\n"};
     }
+    if (goal == nullptr) {
+        return Failure{"Can't get goal position when we don't have a goal...\n"};
+    }
+    return std::nullopt;
+}
+
+glm::vec3 Map::GetSpawnPosition() const
+{
     return AtEyeHeight(*spawn->transform);
 }
 
 glm::vec3 Map::GetGoalPosition() const
 {
-    if (goal == nullptr) {
-        Fatal("Can't get goal position when we don't have a goal...\n");
-    }
     return AtEyeHeight(*goal->transform);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "assets/MapText.h"
+#include "core/Failure.h"
 #include "world/FrameEvent.h"
 #include "world/LevelObjects.h"
 
 #include <glm/vec3.hpp>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class GameObject;
@@ -43,9 +45,12 @@ public:
     // Notes what happened, for the frame pass to hand out.
     void Record(const FrameEvent& event) { events.push_back(event); }
 
-    // The spawn point's world x and y at eye height 0.5; without a spawn point the process ends.
+    // Why no player can be placed in the level: it has no spawn point (told first), or no goal. Empty
+    // when it has both.
+    std::optional<Failure> MissingSpawnOrGoal() const;
+    // The spawn point's world x and y at eye height 0.5. Trap: only for a level with a spawn point.
     glm::vec3 GetSpawnPosition() const;
-    // The goal's world x and y at eye height 0.5; without a goal the process ends.
+    // The goal's world x and y at eye height 0.5. Trap: only for a level with a goal.
     glm::vec3 GetGoalPosition() const;
 
 private:

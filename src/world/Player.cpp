@@ -1,7 +1,6 @@
 #include "world/Player.h"
 
 #include "assets/GameRules.h"
-#include "core/Fatal.h"
 #include "core/Platform.h"
 #include "scene/Transformable.h"
 #include "world/BoundingBox.h"
@@ -20,16 +19,21 @@ constexpr float threeEighthsTurn = 2.3561945f;
 
 } // namespace
 
+std::optional<Failure> Player::CheckPlacement(const Camera* camera, const Map* map)
+{
+    if (camera == nullptr) {
+        return Failure{"Player was given null camera. Exiting...\n"};
+    }
+    if (map == nullptr) {
+        return Failure{"Player was given null map. Exiting...\n"};
+    }
+    return map->MissingSpawnOrGoal();
+}
+
 Player::Player(Camera* camera, Map* map, Platform& platform, CommandSource* commands)
     : camera(camera), platform(platform), commands(commands)
 {
-    if (camera == nullptr) {
-        Fatal("Player was given null camera. Exiting...\n");
-    }
     this->map = map;
-    if (map == nullptr) {
-        Fatal("Player was given null map. Exiting...\n");
-    }
     boxCorners = {{-0.15f, -0.15f, -0.25f, 1.0f}, {0.15f, -0.15f, -0.25f, 1.0f}, {0.15f, 0.15f, -0.25f, 1.0f},
                   {-0.15f, 0.15f, -0.25f, 1.0f},  {-0.15f, -0.15f, 0.25f, 1.0f}, {0.15f, -0.15f, 0.25f, 1.0f},
                   {0.15f, 0.15f, 0.25f, 1.0f},    {-0.15f, 0.15f, 0.25f, 1.0f}};

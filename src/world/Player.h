@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Failure.h"
 #include "scene/Camera.h"
 #include "world/FrameEvent.h"
 #include "world/GameObject.h"
@@ -9,6 +10,7 @@
 #include <glm/vec4.hpp>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Key;
@@ -21,8 +23,12 @@ class SolidGrid;
 // of Update.
 class Player : public GameObject {
 public:
-    // The player reads the clock from `platform`, which outlives it, and its commands from `commands`
-    // (none: it stands still), which outlives it too.
+    // Why no player can be made with `camera` in `map`, in the order the checks run: no camera, no map, a
+    // level without a spawn point or without a goal. Empty when one can.
+    static std::optional<Failure> CheckPlacement(const Camera* camera, const Map* map);
+    // A player at the spawn point facing the goal. Trap: only for what CheckPlacement accepts. It reads the
+    // clock from `platform`, which outlives it, and its commands from `commands` (none: it stands still),
+    // which outlives it too.
     Player(Camera* camera, Map* map, Platform& platform, CommandSource* commands = nullptr);
     ~Player() override;
 

@@ -14,9 +14,8 @@ GameHarness::GameHarness(const std::string& mapText, uint32_t ticks) : mapPath(f
     RecordingGL::Install();
     platform.ticks = ticks;
     ConsoleCapture quiet;
-    // A set-up that ends the process (a thrown exit in tests) leaves the level to the game's destructor.
     const CommandLine defaults;  // the game's default window size
-    game.SetUp(mapPath, defaults.width, defaults.height);
+    setUpFailure = game.SetUp(mapPath, defaults.width, defaults.height);
 }
 
 GameHarness::~GameHarness()

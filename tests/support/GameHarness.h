@@ -12,11 +12,13 @@
 #include "core/InputEvent.h"
 #include <glm/vec3.hpp>
 
+#include <optional>
 #include <string>
 
 class GameHarness {
 public:
-    // Sets the game up on a map made of `mapText`; the clock starts at `ticks`.
+    // Sets the game up on a map made of `mapText`; the clock starts at `ticks`. A set-up that fails leaves
+    // its failure in setUpFailure, and the game as far as it got.
     explicit GameHarness(const std::string& mapText, uint32_t ticks = 10000);
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
@@ -50,6 +52,7 @@ public:
     ScriptedPlatform platform;
     Game game{platform};
     FrameEvents events;  // what the last frame pass handed out
+    std::optional<Failure> setUpFailure;
 
 private:
     ScratchFolder folder;  // holds the map file

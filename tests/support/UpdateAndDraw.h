@@ -7,6 +7,6 @@
 class GameObject;
 class Renderer;
 
-// The object's update, then its draw unless it is not drawn or its update won the game (Won then, as the
-// frame pass stops right after the goal's update).
+// The object's turn as the frame pass takes it (UpdateObject), then its draw unless it is not drawn or the
+// turn won the game or failed (the frame pass then stops right after it).
 FrameOutcome UpdateAndDraw(GameObject& object, Renderer& renderer);

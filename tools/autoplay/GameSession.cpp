@@ -12,29 +12,19 @@ GameSession::GameSession(const std::string& mapPath)
     HeadlessGL::SetRecording(false);
     platform->ticks = 0;
     const CommandLine defaults;  // the drawing size: the game's default window, as with no options given
-    loaded = Guarded([&] { game.SetUp(mapPath, defaults.width, defaults.height); });
-    if (loaded) {
+    const std::optional<Failure> failure = game.SetUp(mapPath, defaults.width, defaults.height);
+    loaded = !failure;
+    if (failure) {
+        endMessage = failure->message;
+    } else {
         game.SetCommandSource(&frameCommand);
     }
 }
 
 GameSession::~GameSession()
 {
-    // Still muted and still throwing: the members that do both outlive the game.
+    // Still muted: the console's member outlives the game.
     game.Destroy();
-}
-
-template <typename Action>
-bool GameSession::Guarded(Action&& action)
-{
-    try {
-        action();
-        return true;
-    } catch (const ProcessExit& ended) {
-        endStatus = ended.status;
-        endMessage = ended.what();
-        return false;
-    }
 }
 
 void GameSession::ReleaseG()
@@ -46,10 +36,10 @@ PlayOutcome GameSession::Frame(const PlayerCommand& command)
 {
     frameCommand.command = command;
     platform->ticks = Ticks();
-    FrameOutcome outcome = FrameOutcome::Running;
-    const bool running = Guarded([&] { outcome = game.FramePass().outcome; });
+    const FrameOutcome outcome = game.FramePass().outcome;
     ++frames;
-    if (!running) {
+    if (outcome == FrameOutcome::Failed) {
+        endMessage = outcome.failure->message;
         return PlayOutcome::Ended;
     }
     return outcome == FrameOutcome::Won ? PlayOutcome::Won : PlayOutcome::Running;

@@ -7,7 +7,6 @@
 #include "app/Game.h"
 #include "world/PlayerCommand.h"
 #include "core/MutedConsole.h"
-#include "core/ProcessExitThrows.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,7 +20,7 @@ class ScriptedPlatform;
 enum class PlayOutcome {
     Running,  // the game goes on
     Won,      // the goal was touched
-    Ended,    // the game asked to end the process (see EndMessage)
+    Ended,    // the game stopped on a failure (see EndMessage)
 };
 
 // Hands the player the frame's command at each of its updates.
@@ -36,16 +35,16 @@ public:
     static constexpr int framesPerSecond = 60;
 
     // Sets the game up on the map file at `mapPath`, from the working folder's models, images and
-    // shaders, for the game's default window size; the clock starts at 0. The game's own printing is swallowed: standard output goes nowhere
-    // while the session lives. When the set-up ends the process, Loaded() answers false and EndMessage()
-    // holds what the game printed last.
+    // shaders, for the game's default window size; the clock starts at 0. The game's own printing is
+    // swallowed: standard output goes nowhere while the session lives. When the set-up fails, Loaded()
+    // answers false and EndMessage() holds the failure's message.
     explicit GameSession(const std::string& mapPath);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
     bool Loaded() const { return loaded; }
-    // The message the game printed when it asked to end the process.
+    // The message of the failure that stopped the game.
     const std::string& EndMessage() const { return endMessage; }
 
     // Releases g, as a person dropping the carried key.
@@ -64,19 +63,13 @@ public:
     Camera& GetCamera() { return game.GetCamera(); }
 
 private:
-    // Runs `action`; answers false when the game asked to end the process meanwhile.
-    template <typename Action>
-    bool Guarded(Action&& action);
-
     std::unique_ptr<ScriptedPlatform> platform;
     FrameCommand frameCommand;  // outlives the game, which reads it
-    // The game prints its set-up (shader sources, model counts, map rows) and its end: not ours to show.
-    // Trap: both of these must be declared before `game`, so they cover its whole life, destructor included.
+    // The game prints its set-up (shader sources, model counts, map rows): not ours to show. Trap: declared
+    // before `game`, so it covers its whole life, destructor included.
     MutedConsole muted;
-    ProcessExitThrows exitThrows;  // the game asking to end the process reaches Guarded as ProcessExit
     Game game;
     bool loaded = false;
     long frames = 0;
-    int endStatus = 0;
     std::string endMessage;
 };

@@ -2,14 +2,17 @@
 
 #include "support/ConsoleCapture.h"
 #include "support/GameHarness.h"
-#include "support/ProcessExit.h"
+#include "support/FailsWith.h"
 #include "support/RecordingGL.h"
 #include "support/TestPrinting.h"
 
+#include "ShippedData.h"
 #include "assets/ModelRegistry.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,7 +31,7 @@ int ShippedVertexCount()
 {
     ConsoleCapture quiet;
     ModelRegistry registry;
-    registry.LoadModels();
+    EXPECT_EQ(registry.LoadModels(), std::nullopt);
     return registry.TotalVertexCount();
 }
 
@@ -48,34 +51,84 @@ TEST(GameSetUp, TexturesThenVertexArrayAndBufferThenShaderThenUnbind)
     EXPECT_EQ(RecordingGL::Names().back(), "glBindVertexArray");
 }
 
-// A map the set-up cannot start: the game stops with the message naming what is missing.
+// A map the set-up cannot start: the set-up stops with the message naming what is missing, before any
+// image is read.
 struct RefusedMapCase {
     const char* name;
     const char* map;
     const char* message;
-    bool beforeImages;  // stops before any image is loaded
 };
 
 class RefusedMap : public testing::TestWithParam<RefusedMapCase> {};
 
-TEST_P(RefusedMap, StopsTheGameWithTheMessage)
+TEST_P(RefusedMap, StopsTheSetUpWithTheMessage)
 {
-    const char* map = GetParam().map;
-    const ProcessExit exit = ExpectProcessExit([map] { GameHarness game(map); });
-    EXPECT_EQ(exit.status, 1);
-    EXPECT_STREQ(exit.what(), GetParam().message);
-    if (GetParam().beforeImages) {
-        EXPECT_TRUE(RecordingGL::CallsNamed("glGenTextures").empty());
-    }
+    GameHarness game(GetParam().map);
+    EXPECT_TRUE(FailsWith(game.setUpFailure, GetParam().message));
+    EXPECT_TRUE(RecordingGL::CallsNamed("glGetIntegerv").empty());
+    EXPECT_TRUE(RecordingGL::CallsNamed("glGenTextures").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     GameSetUp, RefusedMap,
     testing::Values(RefusedMapCase{"MapWithoutSpawn", "3 3\nWWW\nW0G\nWWW\n",
-                                   "Can't get spawn position when we don't have a spawn...\n", true},
+                                   "Can't get spawn position when we don't have a spawn...\n"},
                     RefusedMapCase{"MapWithoutGoal", "3 3\nWWW\nWS0\nWWW\n",
-                                   "Can't get goal position when we don't have a goal...\n", false}),
+                                   "Can't get goal position when we don't have a goal...\n"},
+                    RefusedMapCase{"MapWithNeither", "3 3\nWWW\nW00\nWWW\n",
+                                   "Can't get spawn position when we don't have a spawn...\n"},
+                    RefusedMapCase{"BrokenMap", "3 3\nWWW\nWSG\n", "Map had incorrect height of 2\n"}),
     [](const testing::TestParamInfo<RefusedMapCase>& info) { return std::string(info.param.name); });
+
+// Several broken files at once: the set-up reports the one it meets first, in its fixed order (the
+// models, the map, the player's spawn point and goal, the images, the shaders).
+struct SetUpOrderCase {
+    const char* name;
+    const char* map;
+    std::vector<std::string> removed;  // data files taken out of the working folder
+    const char* message;  // nullptr: the set-up succeeds
+};
+
+class SetUpOrder : public testing::TestWithParam<SetUpOrderCase> {};
+
+TEST_P(SetUpOrder, ReportsTheFirstFailureMet)
+{
+    ScratchFolder data;
+    for (const char* file : {"models", "stone_wall.bmp", "stone_floor.bmp", "textured-Vertex.glsl",
+                             "textured-Fragment.glsl"}) {
+        std::filesystem::copy(ShippedData::DataPath(file), data.Root() / file,
+                              std::filesystem::copy_options::recursive);
+    }
+    for (const std::string& file : GetParam().removed) {
+        std::filesystem::remove(data.Root() / file);
+    }
+    data.Enter();
+    GameHarness game(GetParam().map);
+    if (GetParam().message == nullptr) {
+        EXPECT_EQ(game.setUpFailure, std::nullopt);
+    } else {
+        EXPECT_TRUE(FailsWith(game.setUpFailure, GetParam().message));
+    }
+}
+
+const char* const brokenMap = "5 3\nWWWWW\n";
+const char* const noSpawn = "5 3\nWWWWW\nW0aGW\nWWWWW\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    GameSetUp, SetUpOrder,
+    testing::Values(
+        SetUpOrderCase{"ModelsBeforeTheMap", brokenMap, {"models/knot.txt", "stone_wall.bmp"},
+                       "Failed to open file \"models/knot.txt\". Exiting...\n"},
+        SetUpOrderCase{"MapBeforeImagesAndShaders", brokenMap, {"stone_wall.bmp", "textured-Vertex.glsl"},
+                       "Map had incorrect height of 1\n"},
+        SetUpOrderCase{"SpawnBeforeImages", noSpawn, {"stone_wall.bmp"},
+                       "Can't get spawn position when we don't have a spawn...\n"},
+        SetUpOrderCase{"ImagesBeforeShaders", smallMaze, {"stone_floor.bmp", "textured-Fragment.glsl"},
+                       "Error: \"Couldn't open stone_floor.bmp\"\n"},
+        SetUpOrderCase{"ShadersLast", smallMaze, {"textured-Fragment.glsl"},
+                       "Failed to read from fragment shader file textured-Fragment.glsl\n"},
+        SetUpOrderCase{"NothingBroken", smallMaze, {}, nullptr}),
+    [](const testing::TestParamInfo<SetUpOrderCase>& info) { return std::string(info.param.name); });
 
 TEST(GameTeardown, DeletesProgramBufferThenVertexArray)
 {

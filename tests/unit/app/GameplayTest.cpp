@@ -2,7 +2,6 @@
 // reaches its door before the player is stopped, and the goal ends the game.
 
 #include "support/GameHarness.h"
-#include "support/ProcessExit.h"
 
 #include "scene/Transformable.h"
 #include "world/BoundingBox.h"

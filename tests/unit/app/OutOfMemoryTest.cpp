@@ -1,6 +1,5 @@
 #include "app/OutOfMemory.h"
 
-#include "support/ProcessExit.h"
 #include "support/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +13,12 @@ namespace {
 TEST(OutOfMemory, EndsWithOneLineAndStatusOne)
 {
     ConsoleCapture capture;
-    const ProcessExit exit = ExpectProcessExit([] {
-        EndingOnOutOfMemory([]() -> int {
-            std::vector<int> built(1000, 7);  // what was built so far is freed on the way out
-            throw std::bad_alloc();
-        });
+    const int status = EndingOnOutOfMemory([]() -> int {
+        std::vector<int> built(1000, 7);  // what was built so far is freed on the way out
+        throw std::bad_alloc();
     });
     EXPECT_EQ(capture.Text(), "Ran out of memory. Exiting...\n");
-    EXPECT_EQ(exit.status, 1);
+    EXPECT_EQ(status, 1);
 }
 
 TEST(OutOfMemory, OtherwiseTheResultAndOtherErrorsPassThrough)

@@ -2,7 +2,7 @@
 
 #include "assets/Model.h"
 #include "render/VertexBuffer.h"
-#include "support/ProcessExit.h"
+#include "support/FailsWith.h"
 #include "support/RecordingGL.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScratchFolder.h"
@@ -49,7 +49,7 @@ protected:
     void LoadQuietly()
     {
         ConsoleCapture capture;
-        registry.LoadModels();
+        EXPECT_EQ(registry.LoadModels(), std::nullopt);
         output = capture.Text();
     }
 
@@ -91,9 +91,10 @@ TEST_F(ModelRegistryTest, MissingModelStopsTheLoadNamingItsFile)
 {
     std::remove("models/sphere.txt");
     ConsoleCapture capture;
-    EXPECT_FATAL(registry.LoadModels(), "Failed to open file \"models/sphere.txt\". Exiting...\n");
-    capture.Text();
+    EXPECT_TRUE(FailsWith(registry.LoadModels(), "Failed to open file \"models/sphere.txt\". Exiting...\n"));
+    EXPECT_EQ(capture.Text(), "20\n0\n");
     EXPECT_EQ(registry.sphere, nullptr);
+    EXPECT_EQ(registry.goalCrystal, nullptr);
     EXPECT_EQ(registry.LoadedModels().size(), 3u);
 }
 

@@ -1,6 +1,6 @@
 #include "assets/Model.h"
 
-#include "support/ProcessExit.h"
+#include "support/FailsWith.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScratchFolder.h"
 
@@ -31,7 +31,7 @@ struct ExtensionCase {
     std::string path;
     std::string file;     // written before loading when not empty
     std::string content;
-    std::string message;  // the fatal message; empty when the load succeeds
+    std::string message;  // the failure's message; empty when the load succeeds
     int vertexCount;
 };
 
@@ -46,10 +46,11 @@ TEST_P(ModelLoadByExtension, PicksTheReaderOrStops)
     ConsoleCapture capture;
     Model model;
     if (c.message.empty()) {
-        EXPECT_EQ(&model.Load(c.path), &model);
+        EXPECT_EQ(model.Load(c.path), std::nullopt);
         EXPECT_EQ(model.vertexCount, c.vertexCount);
     } else {
-        EXPECT_FATAL(model.Load(c.path), c.message);
+        EXPECT_TRUE(FailsWith(model.Load(c.path), c.message));
+        EXPECT_EQ(model.vertexCount, 0);
     }
     capture.Text();
 }
@@ -89,21 +90,21 @@ TEST_F(ModelLoad, OnlyTheTxtReaderEchoesItsFloatCount)
     folder.Write("triangle.obj", triangleObj);
     ConsoleCapture capture;
     Model spare, triangle;
-    spare.Load("spare.txt");
-    triangle.Load("triangle.obj");
+    ASSERT_EQ(spare.Load("spare.txt"), std::nullopt);
+    ASSERT_EQ(triangle.Load("triangle.obj"), std::nullopt);
     EXPECT_EQ(capture.Text(), "20\n");
     EXPECT_EQ(spare.vertexCount, 2);
     EXPECT_EQ(spare.vertexData.size(), 20u);
 }
 
-TEST_F(ModelLoad, RefusedTxtPrintsOnlyItsMessage)
+// Its failure is its only line: no float count is printed before it.
+TEST_F(ModelLoad, RefusedTxtPrintsNothingOfItsOwn)
 {
     folder.Write("bad.txt", "-8");
     ConsoleCapture capture;
     Model model;
-    EXPECT_FATAL(model.Load("bad.txt"), "File \"bad.txt\" declares a negative float count of -8. Exiting...\n");
-    EXPECT_EQ(capture.Text(),
-              "File \"bad.txt\" declares a negative float count of -8. Exiting...\n");
+    EXPECT_TRUE(FailsWith(model.Load("bad.txt"), "File \"bad.txt\" declares a negative float count of -8. Exiting...\n"));
+    EXPECT_EQ(capture.Text(), "");
 }
 
 } // namespace
@@ -119,7 +120,7 @@ TEST_F(ModelLoad, KeptExtentFollowsTheDataItBelongsTo)
     std::fputs(triangleObj.c_str(), file);
     std::fclose(file);
     Model model;
-    model.Load("tri.obj");
+    ASSERT_EQ(model.Load("tri.obj"), std::nullopt);
     glm::vec3 low(9.0f), high(9.0f);
     ASSERT_TRUE(model.Extent(low, high));
     EXPECT_EQ(low, glm::vec3(0.0f));

@@ -1,9 +1,11 @@
 // One frame pass as OpenGL sees it: the program made current first, the view and projection, the shared
 // textures and vertex array, then the level's draws.
 
+#include "support/FailsWith.h"
 #include "support/GameHarness.h"
 #include "support/RecordingGL.h"
 
+#include "world/GameObject.h"
 #include "world/Map.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +49,23 @@ TEST(FramePass, BindsOnceThenUpdatesEveryObjectInOrder)
     EXPECT_EQ(textures[1].args[1], game.game.GetRenderer().State().floorTexture);
     // Drawing everything, every level object draws once; the player, last in the list, draws nothing.
     EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), game.map().objects.size() - 1);
+}
+
+// An object without a model stops the frame at its turn: nothing of it or after it is drawn, and the frame
+// hands the failure back.
+TEST(FramePass, AnObjectWithoutAModelStopsTheFrameAtItsTurn)
+{
+    GameHarness game(smallMaze);
+    game.game.SetDrawMode(DrawMode::All);
+    GameObject unmade;
+    std::vector<GameObject*>& objects = game.map().objects;
+    objects.insert(objects.begin() + 1, &unmade);
+    RecordingGL::Clear();
+    const FrameOutcome outcome = game.Frame();
+    EXPECT_EQ(outcome, FrameOutcome::Failed);
+    EXPECT_TRUE(FailsWith(outcome.failure, "GameObject must be given a valid model before calling Update()\n"));
+    EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), 1u);
+    objects.erase(objects.begin() + 1);
 }
 
 TEST(FramePass, ProjectionFollowsTheWindowSize)

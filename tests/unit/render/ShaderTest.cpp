@@ -1,7 +1,7 @@
 #include "render/Shader.h"
 
 #include "render/RenderState.h"
-#include "support/ProcessExit.h"
+#include "support/FailsWith.h"
 #include "support/RecordingGL.h"
 #include "support/ConsoleCapture.h"
 #include "support/ScratchFolder.h"
@@ -55,12 +55,13 @@ protected:
     }
     RenderState renderState;  // where the set-up records its handles
 
-    // InitShader, which must end the process; returns everything it printed.
-    std::string InitShaderExpectingExit(const std::string& lastMessage)
+    // InitShader, which must fail with `lastMessage`; returns everything the game prints on the way, that
+    // message (printed by the game's host) last.
+    std::string InitShaderExpectingFailure(const std::string& lastMessage)
     {
         ConsoleCapture capture;
-        EXPECT_FATAL(InitShader(vertexFile.c_str(), fragmentFile.c_str(), renderState), lastMessage);
-        return capture.Text();
+        EXPECT_TRUE(FailsWith(InitShader(vertexFile.c_str(), fragmentFile.c_str(), renderState), lastMessage));
+        return capture.Text() + lastMessage;
     }
 
     ScratchFolder folder;
@@ -71,7 +72,8 @@ protected:
 TEST_F(ShaderTest, BuildsTheProgramInTheFixedOrder)
 {
     ConsoleCapture capture;
-    const GLuint program = InitShader(vertexFile.c_str(), fragmentFile.c_str(), renderState);
+    ASSERT_EQ(InitShader(vertexFile.c_str(), fragmentFile.c_str(), renderState), std::nullopt);
+    const GLuint program = renderState.shaderProgram;
     EXPECT_EQ(capture.Text(), versionLine + vertexBlock + fragmentBlock);
 
     EXPECT_TRUE(RecordingGL::CalledInOrder({
@@ -123,7 +125,7 @@ TEST_F(ShaderTest, InactiveAttributeIsFedWithoutComplaint)
 {
     RecordingGL::GetAnswers().attributeLocations.erase("inNormal");
     ConsoleCapture capture;
-    InitShader(vertexFile.c_str(), fragmentFile.c_str(), renderState);
+    EXPECT_EQ(InitShader(vertexFile.c_str(), fragmentFile.c_str(), renderState), std::nullopt);
     EXPECT_EQ(capture.Text(), versionLine + vertexBlock + fragmentBlock);
     const std::vector<GLCall> pointers = RecordingGL::CallsNamed("glVertexAttribPointer");
     ASSERT_EQ(pointers.size(), 3u);
@@ -152,7 +154,7 @@ TEST_P(ShaderMissingFile, TriesBothFilesThenReportsTheFirstMissing)
     if (!c.vertexMissing) expected += vertexBlock;
     expected += last;
 
-    EXPECT_EQ(InitShaderExpectingExit(last), expected);
+    EXPECT_EQ(InitShaderExpectingFailure(last), expected);
     EXPECT_TRUE(RecordingGL::CallsNamed("glShaderSource").empty());
 }
 
@@ -168,7 +170,7 @@ struct CompileCase {
     std::string log;
     GLint logLength;  // -1: the log's size with its terminator
     std::string report;
-    int compiles;     // how many glCompileShader calls happen before the exit
+    int compiles;     // how many glCompileShader calls happen before it stops
 };
 
 class ShaderCompileFailure : public ShaderTest, public testing::WithParamInterface<CompileCase> {};
@@ -182,7 +184,7 @@ TEST_P(ShaderCompileFailure, PrintsTheStageAndTheLogThenStops)
     RecordingGL::GetAnswers().infoLogLength = c.logLength;
 
     const std::string last = "error message: " + c.log + "\n";
-    EXPECT_EQ(InitShaderExpectingExit(last), versionLine + vertexBlock + fragmentBlock + c.report + last);
+    EXPECT_EQ(InitShaderExpectingFailure(last), versionLine + vertexBlock + fragmentBlock + c.report + last);
     EXPECT_EQ(RecordingGL::CallsNamed("glCompileShader").size(), static_cast<size_t>(c.compiles));
     EXPECT_TRUE(RecordingGL::CallsNamed("glCreateProgram").empty());
 }

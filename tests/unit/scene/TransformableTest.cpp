@@ -1,6 +1,5 @@
 #include "scene/Transformable.h"
 
-#include "support/ProcessExit.h"
 #include "support/ConsoleCapture.h"
 
 #include <glm/gtc/constants.hpp>
@@ -555,11 +554,15 @@ TEST(TransformableHierarchy, HasChildAndIsChildOfNeverMatchAnEmptyReference)
     EXPECT_FALSE(lone->IsChildOf(nullptr));
 }
 
-TEST(TransformableFailure, ANullChildEndsTheProcess)
+// An empty reference put into the children by hand is passed over: the real children still follow.
+TEST(TransformableHierarchy, ANullChildIsPassedOver)
 {
     const Node node = std::make_shared<Transformable>();
+    const Node child = std::make_shared<Transformable>();
+    child->SetParent(node);
     node->children.insert(nullptr);
-    EXPECT_FATAL(node->Translate({1, 0, 0}), "A transform had a null child. Exiting...\n");
+    node->Translate({1, 0, 0});
+    EXPECT_EQ(child->WorldPosition(), glm::vec3(1, 0, 0));
     node->Reset();
     EXPECT_TRUE(node->children.empty());
 }

@@ -2,7 +2,7 @@
 
 #include "render/Renderer.h"
 #include "scene/Transformable.h"
-#include "support/ProcessExit.h"
+#include "support/FailsWith.h"
 #include "support/RecordingGL.h"
 #include "support/UpdateAndDraw.h"
 #include "world/BoundingBox.h"
@@ -46,15 +46,6 @@ TEST(GameObject, ModelObjectIsMagentaWithItsOwnNodeAndTheModelsBox)
     EXPECT_EQ(first.GetBoundingBox()->maxCorner->WorldPosition(), glm::vec3(1.5f));
 }
 
-TEST(GameObject, UpdateWithoutAModelEndsTheProcess)
-{
-    GameObject unmade;
-    EXPECT_FATAL(unmade.Update(), "GameObject must be given a valid model before calling Update()\n");
-    // Handed a null model, an object gets no box instead of reading through the null.
-    GameObject modelless(nullptr, nullptr);
-    EXPECT_EQ(modelless.GetBoundingBox(), nullptr);
-    EXPECT_FATAL(modelless.Update(), "GameObject must be given a valid model before calling Update()\n");
-}
 
 // Records the draw calls of objects with a model that sits at vertex 40 of the shared buffer.
 class Drawing : public testing::Test {
@@ -101,5 +92,20 @@ TEST_P(TexturedDrawing, LeavesTheColourAsThePreviousObjectSetIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(WallAndFloorTextures, TexturedDrawing, testing::Values(0, 1));
+
+// An object drawn without a model stops the frame after its update, before anything is drawn of it.
+TEST_F(Drawing, WithoutAModelTheFrameFails)
+{
+    const char* const message = "GameObject must be given a valid model before calling Update()\n";
+    GameObject unmade;
+    const FrameOutcome outcome = UpdateAndDraw(unmade, renderer);
+    EXPECT_EQ(outcome, FrameOutcome::Failed);
+    EXPECT_TRUE(FailsWith(outcome.failure, message));
+    // Handed a null model, an object gets no box instead of reading through the null.
+    GameObject modelless(nullptr, nullptr);
+    EXPECT_EQ(modelless.GetBoundingBox(), nullptr);
+    EXPECT_TRUE(FailsWith(UpdateAndDraw(modelless, renderer).failure, message));
+    EXPECT_TRUE(RecordingGL::Calls().empty());
+}
 
 } // namespace

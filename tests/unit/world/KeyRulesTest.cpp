@@ -2,7 +2,6 @@
 // and winning are tested on the pieces (KeyTest, GoalTest) and once end to end (app/GameplayTest).
 
 #include "support/GameHarness.h"
-#include "support/ProcessExit.h"
 
 #include "world/Key.h"
 #include "world/Map.h"

@@ -142,11 +142,15 @@ INSTANTIATE_TEST_SUITE_P(
                     LastBuiltCase{"5 8\n00000\n00000\n00000\n00000\n00000\n00000\n0000G\n0000S\n",
                                   {4.5f, 7.5f, 0.5f}, {4.5f, 6.5f, 0.5f}, 1}));
 
+// A level without a spawn point or a goal loads, but no player can be placed in it: the spawn is told first.
 TEST_F(MapLoading, SpawnAndGoalPositionsNeedTheirPieces)
 {
-    const std::unique_ptr<Map> map = Load("1 1\nW\n");
-    EXPECT_FATAL(map->GetSpawnPosition(), "Can't get spawn position when we don't have a spawn...\n");
-    EXPECT_FATAL(map->GetGoalPosition(), "Can't get goal position when we don't have a goal...\n");
+    const char* const noSpawn = "Can't get spawn position when we don't have a spawn...\n";
+    const char* const noGoal = "Can't get goal position when we don't have a goal...\n";
+    EXPECT_TRUE(FailsWith(Load("1 1\nW\n")->MissingSpawnOrGoal(), noSpawn));
+    EXPECT_TRUE(FailsWith(Load("1 1\nG\n")->MissingSpawnOrGoal(), noSpawn));
+    EXPECT_TRUE(FailsWith(Load("1 1\nS\n")->MissingSpawnOrGoal(), noGoal));
+    EXPECT_EQ(Load("2 1\nSG\n")->MissingSpawnOrGoal(), std::nullopt);
 }
 
 } // namespace

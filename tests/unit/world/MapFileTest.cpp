@@ -143,18 +143,16 @@ TEST(ShippedMaps, EveryMapLoadsWithTheRealModels)
         GTEST_SKIP() << "no map*.txt in " << MAZE_DATA_DIR;
     }
     ModelRegistry registry;
-    ProcessExitThrows throws;
     ConsoleCapture capture;
-    try {
-        registry.LoadModels();
-        for (const auto& map : maps) {
-            std::unique_ptr<Map> level = LoadLevel(map.string(), registry, LevelBuilder::DefaultThreads());
-            EXPECT_FALSE(level->objects.empty()) << map;
-            EXPECT_NE(level->spawn, nullptr) << map;
-            EXPECT_NE(level->goal, nullptr) << map;
+    ASSERT_EQ(registry.LoadModels(), std::nullopt);
+    for (const auto& map : maps) {
+        const Result<std::unique_ptr<Map>> level = LoadLevel(map.string(), registry, LevelBuilder::DefaultThreads());
+        if (!level) {
+            ADD_FAILURE() << map << " refused: " << level.Error().message;
+            continue;
         }
-    } catch (const ProcessExit& exit) {
-        ADD_FAILURE() << "refused: " << exit.what();
+        EXPECT_FALSE((*level)->objects.empty()) << map;
+        EXPECT_EQ((*level)->MissingSpawnOrGoal(), std::nullopt) << map;
     }
     const std::string printed = capture.Text();
     EXPECT_EQ(printed.find("Unrecognized"), std::string::npos) << printed;

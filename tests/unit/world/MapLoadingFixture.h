@@ -6,7 +6,7 @@
 
 #include "assets/ModelRegistry.h"
 #include "scene/Transformable.h"
-#include "support/ProcessExit.h"
+#include "support/FailsWith.h"
 #include "support/ScratchFolder.h"
 #include "support/ConsoleCapture.h"
 #include "world/BoundingBox.h"
@@ -28,6 +28,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 inline const glm::vec3 green(0.0f, 1.0f, 0.0f);
@@ -47,26 +48,37 @@ protected:
         file << text;
     }
 
-    // Loads `text` as a map file; the output it printed lands in `printed`.
+    // Loads `text` as a map file; the output it printed lands in `printed`. Null, failing the test, when the
+    // load fails.
     std::unique_ptr<Map> Load(const std::string& text)
     {
         Write(text);
         ConsoleCapture capture;
-        std::unique_ptr<Map> map = LoadLevel(path, registry, LevelBuilder::DefaultThreads());
+        Result<std::unique_ptr<Map>> map = LoadLevel(path, registry, LevelBuilder::DefaultThreads());
         printed = capture.Text();
-        return map;
+        if (!map) {
+            ADD_FAILURE() << "refused: " << map.Error().message;
+            return nullptr;
+        }
+        return std::move(*map);
     }
 
-    // Loads `text` expecting the process to end; returns everything printed, the last message included.
+    // Loads `text` expecting the load to fail with status 1; returns everything the game prints on the way,
+    // the failure's message (printed by the game's host) last.
     std::string LoadFailing(const std::string& text, bool writeFile = true)
     {
         if (writeFile) {
             Write(text);
         }
         ConsoleCapture capture;
-        const ProcessExit exit = ExpectProcessExit([&] { LoadLevel(path, registry, LevelBuilder::DefaultThreads()); });
-        EXPECT_EQ(exit.status, 1);
-        return capture.Text();
+        const Result<std::unique_ptr<Map>> map = LoadLevel(path, registry, LevelBuilder::DefaultThreads());
+        std::string output = capture.Text();
+        if (map) {
+            ADD_FAILURE() << "loaded";
+            return output;
+        }
+        EXPECT_EQ(map.Error().status, 1);
+        return output + map.Error().message;
     }
 
     Model models[5] = {WorldTestModels::Cube(), WorldTestModels::Cube(), WorldTestModels::Cube(0.5f),

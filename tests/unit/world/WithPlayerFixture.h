@@ -8,7 +8,6 @@
 #include "world/Player.h"
 #include "scene/Camera.h"
 #include "scene/Transformable.h"
-#include "support/ProcessExit.h"
 #include "render/Renderer.h"
 #include "support/RecordingGL.h"
 #include "headless/ScriptedPlatform.h"

@@ -1,4 +1,4 @@
-#include "render/ImageHeader.h"
+#include "assets/ImageHeader.h"
 
 #include "core/Console.h"
 

@@ -1,14 +1,13 @@
-// Images no one here made: every declared size, depth and cut is either refused with the texture error
-// line naming the file, before its pixels are allocated, or loaded by SDL and by the game alike, with the
+// Images no one here made: every declared size, depth and cut is either refused with the image error
+// line naming the file, before its pixels are allocated, or read by SDL and by the game alike, with the
 // same pixels; SDL never gets to allocate much more than the file's own size, or for a run-length encoded
 // image (which may end early and leave the rest blank) than its declared pixels.
 
-#include "render/Texture.h"
+#include "assets/Image.h"
 
-#include "support/ProcessExit.h"
-#include "support/RecordingGL.h"
-#include "support/ScratchFolder.h"
 #include "support/ConsoleCapture.h"
+#include "support/FailsWith.h"
+#include "support/ScratchFolder.h"
 #include "support/TestPrinting.h"
 
 #include <SDL2/SDL.h>
@@ -105,12 +104,14 @@ struct HostileCase {
     const char* refusal;  // what the error line says after the file's name; nullptr: the image loads
 };
 
-// Counts SDL's allocations and answers a largest texture of 16384 through the recording GL.
+// The largest texture the images are read for, as a graphics driver might answer.
+constexpr int largestTexture = 16384;
+
+// Counts SDL's allocations.
 class HostileImage : public testing::TestWithParam<HostileCase> {
 protected:
     void SetUp() override
     {
-        RecordingGL::Install();
         SDL_GetMemoryFunctions(&realMalloc, &realCalloc, &realRealloc, &realFree);
         SDL_SetMemoryFunctions(CountedMalloc, CountedCalloc, CountedRealloc, realFree);
         largestAllocation = 0;
@@ -176,38 +177,20 @@ TEST_P(HostileImage, IsRefusedNamingTheFileOrLoaded)
     const std::string bytes = MakeBmp(GetParam().recipe);
     const std::string path = folder.Write("stone_wall.bmp", bytes);
     ConsoleCapture capture;
-    bool ended = false;
-    std::string message;
-    {
-        ProcessExitThrows throws;
-        try {
-            GLuint slot = 0;
-            LoadTexture(slot, path.c_str());
-        } catch (const ProcessExit& exit) {
-            ended = true;
-            message = exit.what();
-            EXPECT_EQ(exit.status, 1);
-        }
-    }
-    const std::string output = capture.Text();
+    const Result<Image> image = ReadImage(path, largestTexture, ChannelOrder::BlueGreenRed);
+    EXPECT_EQ(capture.Text(), "") << "the reader prints nothing of its own";
 
     if (GetParam().refusal == nullptr) {
-        EXPECT_FALSE(ended) << message;
-        const std::vector<GLCall> uploads = RecordingGL::CallsNamed("glTexImage2D");
-        ASSERT_EQ(uploads.size(), 1u);
-        EXPECT_EQ(uploads[0].args[3], GetParam().recipe.width);
-        EXPECT_EQ(uploads[0].args[4], std::abs(static_cast<int64_t>(GetParam().recipe.height)));
+        ASSERT_TRUE(image) << image.Error().message;
+        EXPECT_EQ(image->width, GetParam().recipe.width);
+        EXPECT_EQ(image->height, std::abs(static_cast<int64_t>(GetParam().recipe.height)));
         EXPECT_LE(largestAllocation, AllocationBound(GetParam().recipe, bytes.size()));
         const std::vector<uint8_t> sdlPixels = PixelsSdlReads(path);
-        ASSERT_FALSE(sdlPixels.empty()) << "SDL refuses what the game loaded: " << SDL_GetError();
-        const int width = static_cast<int>(uploads[0].args[3]);
-        const size_t pitch = (static_cast<size_t>(width) * 3 + 3) & ~static_cast<size_t>(3);
-        EXPECT_TRUE(Unpadded(uploads[0].bytes.data(), pitch, width, static_cast<int>(uploads[0].args[4])) == sdlPixels)
+        ASSERT_FALSE(sdlPixels.empty()) << "SDL refuses what the game read: " << SDL_GetError();
+        EXPECT_TRUE(Unpadded(image->pixels.data(), image->RowBytes(), image->width, image->height) == sdlPixels)
             << "the game's pixels differ from SDL's";
     } else {
-        EXPECT_EQ(message, "Error: \"" + path + " " + GetParam().refusal + "\"\n");
-        EXPECT_EQ(output, message);
-        EXPECT_TRUE(RecordingGL::CallsNamed("glGenTextures").empty());
+        EXPECT_TRUE(FailsWith(image, "Error: \"" + path + " " + GetParam().refusal + "\"\n"));
     }
     EXPECT_LE(largestAllocation, AllocationBound(GetParam().recipe, bytes.size()));
 }
@@ -252,6 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "declares 60000x60000 pixels, more than the largest texture of 16384x16384"},
         HostileCase{"TallerThanTheLargestTexture", With(Recipe(1, 16385, 8), &BmpRecipe::dataBytes, 0),
                     "declares 1x16385 pixels, more than the largest texture of 16384x16384"},
+        HostileCase{"AsTallAsTheLargestTexture", Recipe(1, 16384, 8), nullptr},
+        HostileCase{"AsTallAsTheLargestTextureTopDown", Recipe(1, -16384, 8), nullptr},
         HostileCase{"LargerThanItsFile", With(Recipe(300, 300, 24), &BmpRecipe::dataBytes, 10),
                     "declares 300x300 pixels of 24 bits, more than its 64 bytes hold"},
         HostileCase{"PixelOffsetPastTheEnd", With(plain, &BmpRecipe::pixelOffset, 1000000),

@@ -1,6 +1,9 @@
-// The committed wall and floor pictures: the BMP layout the texture upload expects, and tiles without seams.
+// The committed wall and floor pictures: the BMP layout the texture upload expects, read as the game reads
+// it, and tiles without seams.
 
 #include "ShippedData.h"
+
+#include "assets/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +72,24 @@ TEST_P(Picture, TilesWithoutSeamsAndHasDetail)
         }
         EXPECT_LT(LineDifference(bytes, 255, 0, columns), 2.0 * inside) << (columns ? "columns" : "rows");
         EXPECT_GT(inside, 2.0) << "no detail";
+    }
+}
+
+// The game reads the file's rows top row first: the file's last row (BMP rows run bottom-up) comes first.
+TEST_P(Picture, ReadsTopRowFirstAsItsOwnRows)
+{
+    const std::string bytes = ReadBytes(DataPath(GetParam()));
+    ASSERT_EQ(bytes.size(), 54u + 256u * 256u * 3u);
+    const Result<Image> image = ReadImage(DataPath(GetParam()).string(), 16384, ChannelOrder::BlueGreenRed);
+    ASSERT_TRUE(image) << image.Error().message;
+    ASSERT_EQ(image->width, 256);
+    ASSERT_EQ(image->height, 256);
+    ASSERT_EQ(image->RowBytes(), 768u);
+    for (size_t row = 0; row < 256; ++row) {
+        const std::string fileRow = bytes.substr(54 + (255 - row) * 768, 768);
+        const std::string imageRow(image->pixels.begin() + static_cast<std::ptrdiff_t>(row * 768),
+                                   image->pixels.begin() + static_cast<std::ptrdiff_t>((row + 1) * 768));
+        ASSERT_EQ(imageRow, fileRow) << "row " << row;
     }
 }
 
