@@ -5,7 +5,7 @@
 # - by the EXIT trap virtual_display_start sets; a script that sets its own EXIT trap afterwards calls
 #   virtual_display_stop in it;
 # - and, whatever ends the shell (a kill from a test runner's time limit included), by a watcher that
-#   stops the server within a second or two of the shell's end.
+#   stops the server and removes its files within a second or two of the shell's end.
 # The server runs with -noreset: without it, it resets when its last client leaves, and a game started
 # during the reset finds no display and exits with -1.
 
@@ -32,6 +32,8 @@ virtual_display_start() {
     (
       while kill -0 "$owner" 2>/dev/null && kill -0 "$server" 2>/dev/null; do sleep 1; done
       kill "$server" 2>/dev/null
+      sleep 1
+      rm -rf "$VIRTUAL_DISPLAY_DIR"
     ) </dev/null >/dev/null 2>&1 &
   )
   VIRTUAL_DISPLAY_PID=$(cat "$VIRTUAL_DISPLAY_DIR/pid")
