@@ -27,12 +27,11 @@ MAPGEN=${4:-$(dirname "$MAZE")/tools/mapgen/mapgen}
 SIZES=${SIZES:-"1536x864 320x240"}
 MAPS=${MAPS:-"corridor map2.txt map3.txt maze257"}
 
-if [ -z "${MAZE_BENCH_DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" env MAZE_BENCH_DISPLAY=1 bash "$0" "$@"
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/virtual-display.sh"
+virtual_display_start 1920x1080x24 || exit 1
 
 WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
+trap 'rm -rf "$WORK"; virtual_display_stop' EXIT
 mkdir "$WORK/shipped"
 cp -r "$DATA"/. "$WORK/shipped"/
 printf '5 3\nWWWWW\nWS0GW\nWWWWW\n' >"$WORK/shipped/corridor"

@@ -3,19 +3,20 @@
 # them at build-windows/maze-<version>-windows-x64.zip and build-windows/maze-<version>-windows-x64-setup.exe:
 # maze.exe (one program, no DLLs of its own), the map tools mapcheck.exe, mapgen.exe and autoplay.exe,
 # the data beside them, README.txt and LICENSE.txt; the installer is made by Debian's makensis.
-# Installs what it needs; builds SDL2 and SDL2_image for Windows once (scripts/windows-deps.sh keeps them
-# under ~/.cache/maze/windows/); builds makeassets for this machine, which draws maze.exe's icon; then
-# the game with the "windows" preset. MAZE_JOBS sets the parallel jobs (default 2).
+# Installs what it needs; builds SDL2 and SDL2_image for Windows once with the cross compiler
+# (scripts/build-sdl.sh installs it and keeps the libraries under ~/.cache/maze/); builds makeassets for
+# this machine, which draws maze.exe's icon; then the game with the "windows" preset. MAZE_JOBS sets the
+# parallel jobs (default 2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 jobs=${MAZE_JOBS:-2}
 export MAZE_JOBS=$jobs
 
-bash scripts/setup.sh g++-mingw-w64-x86-64-posix nsis
+bash scripts/setup.sh --play --tools nsis
 
 started=$SECONDS
-prefix=$(bash scripts/windows-deps.sh | tail -n 1)
+prefix=$(bash scripts/build-sdl.sh windows | tail -n 1)
 echo "build-windows: SDL2 and SDL2_image for Windows in $prefix ($((SECONDS - started)) s)"
 
 # glm is headers only: Debian's, copied once per version into a folder of its own, so that the cross

@@ -5,13 +5,12 @@ set -u
 MAZE=$(realpath "$1")
 DATA=$(realpath "$2")
 
-# Re-runs the calling script on a fresh virtual display, once.
-if [ -z "${MAZE_E2E_DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" env MAZE_E2E_DISPLAY=1 bash "$0" "$@"
-fi
+# Each test script gets a fresh virtual display of its own.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/virtual-display.sh"
+virtual_display_start 1920x1080x24 || exit 1
 
 WORK=$(mktemp -d)
-trap 'pkill -P $$ 2>/dev/null; rm -rf "$WORK"' EXIT
+trap 'pkill -P $$ 2>/dev/null; rm -rf "$WORK"; virtual_display_stop' EXIT
 failures=0
 MAZE_PID=""
 WID=""

@@ -9,6 +9,10 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export LC_ALL=C.UTF-8
 
 mkdir -p "$WINEPREFIX"
+# Runs sharing a prefix take turns: one wineserver serves every program of a prefix, so another run's
+# `wineserver -w` or -k would reach this one's games.
+exec 8>"$WINEPREFIX.lock"
+flock 8
 wine wineboot --init >/dev/null 2>&1
 wineserver -w
 
