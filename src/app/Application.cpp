@@ -5,7 +5,6 @@
 #include "app/EndingBox.h"
 #include "app/FrameLog.h"
 #include "app/MainLoop.h"
-#include "assets/GameRules.h"
 #include "core/Console.h"
 #include "app/Game.h"
 #include "app/SdlPlatform.h"
@@ -114,14 +113,10 @@ int RunMaze(int argc, char** argv)
         sound.AfterFrame(game, turn.events, state);
         step = turn.step;
     }
-    if (step == LoopStep::Won) {
+    if (const std::optional<Failure> ending = EarlyEnding(step)) {
         // As at any early end, nothing is cleaned up; the sound ends with the process.
         sound.Freeze();
-        EndNow(0, GameRules::winMessage);
-    }
-    if (step == LoopStep::Failed) {
-        sound.Freeze();
-        EndNow(step.failure->status, step.failure->message);
+        EndNow(ending->status, ending->message);
     }
     sound.Close();
 

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/SdlInput.h"
+#include "assets/GameRules.h"
 
 #include <SDL2/SDL.h>
 
@@ -26,4 +27,15 @@ LoopTurn RunOneFrame(SDL_Window* window, Game& game, LoopState& state, FrameLog&
     SDL_GL_SwapWindow(window);
     frameLog.FrameShown();
     return {state.quitRequested ? LoopStep::Quit : LoopStep::Continue, std::move(report.events)};
+}
+
+std::optional<Failure> EarlyEnding(const LoopStep& step)
+{
+    if (step == LoopStep::Won) {
+        return Failure{GameRules::winMessage, 0};
+    }
+    if (step == LoopStep::Failed) {
+        return step.failure;
+    }
+    return std::nullopt;
 }

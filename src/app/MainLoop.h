@@ -31,6 +31,10 @@ struct LoopTurn {
     FrameEvents events;
 };
 
+// How the program ends when the loop stopped early: the win prints the congratulation and ends with 0, a
+// failed frame prints its failure and ends with its status. Nothing for a step that goes on or quits.
+std::optional<Failure> EarlyEnding(const LoopStep& step);
+
 // One turn of the main loop: every queued event (the window-level ones as `policy` says), the clear, the
 // frame pass and the swap. A frame in which quit arrives is still drawn and shown; a won or failed frame
 // is neither finished nor shown.
