@@ -19,6 +19,7 @@ struct LoopStep {
 
     LoopStep(Kind kind = Continue) : kind(kind) {}
     explicit LoopStep(Failure failure) : kind(Failed), failure(std::move(failure)) {}
+    // Compared with a kind alone: `step == LoopStep::Won`.
     bool operator==(Kind other) const { return kind == other; }
 
     Kind kind;

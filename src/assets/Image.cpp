@@ -17,9 +17,20 @@ Failure SdlFailure()
     return Failure{Format("Error: \"%s\"\n", SDL_GetError())};
 }
 
+// SDL's three-byte pixel format of `order`.
 Uint32 SdlFormat(ChannelOrder order)
 {
     return order == ChannelOrder::BlueGreenRed ? SDL_PIXELFORMAT_BGR24 : SDL_PIXELFORMAT_RGB24;
+}
+
+// The surface itself when its pixels are already in `order`, else a copy converted to it (palette, 16-
+// and 32-bit pixels too, since an image always has three bytes per pixel); null when SDL cannot convert.
+SDL_Surface* InOrder(SDL_Surface* surface, ChannelOrder order)
+{
+    if (surface->format->format == SdlFormat(order)) {
+        return surface;
+    }
+    return SDL_ConvertSurfaceFormat(surface, SdlFormat(order), 0);
 }
 
 // The rows of a surface already in three-byte pixels, copied into padded rows.
@@ -70,30 +81,27 @@ Result<Image> ReadImage(const std::string& fileName, int largestSide, ChannelOrd
         return SdlFailure();
     }
     // The file's own pixels go as soon as they are converted: a large image is held twice at most.
-    if (surface->format->format != SdlFormat(order)) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SdlFormat(order), 0);
+    SDL_Surface* inOrder = InOrder(surface, order);
+    if (inOrder != surface) {
         SDL_FreeSurface(surface);
-        if (converted == nullptr) {
-            return SdlFailure();
-        }
-        surface = converted;
     }
-    Image image = CopyRows(surface, order);
-    SDL_FreeSurface(surface);
+    if (inOrder == nullptr) {
+        return SdlFailure();
+    }
+    Image image = CopyRows(inOrder, order);
+    SDL_FreeSurface(inOrder);
     return image;
 }
 
-// Palette, 16- and 32-bit pixels are converted first, since an image always has three bytes per pixel.
 Result<Image> ImageFromSurface(SDL_Surface* surface, ChannelOrder order)
 {
-    if (surface->format->format == SdlFormat(order)) {
-        return CopyRows(surface, order);
-    }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SdlFormat(order), 0);
-    if (converted == nullptr) {
+    SDL_Surface* inOrder = InOrder(surface, order);
+    if (inOrder == nullptr) {
         return SdlFailure();
     }
-    Image image = CopyRows(converted, order);
-    SDL_FreeSurface(converted);
+    Image image = CopyRows(inOrder, order);
+    if (inOrder != surface) {
+        SDL_FreeSurface(inOrder);
+    }
     return image;
 }

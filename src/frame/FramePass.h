@@ -22,6 +22,7 @@ struct FrameOutcome {
 
     FrameOutcome(Kind kind = Running) : kind(kind) {}
     explicit FrameOutcome(Failure failure) : kind(Failed), failure(std::move(failure)) {}
+    // Compared with a kind alone: `outcome == FrameOutcome::Won`.
     bool operator==(Kind other) const { return kind == other; }
 
     Kind kind;
