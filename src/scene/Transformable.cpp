@@ -1,6 +1,8 @@
 #include "core/Console.h"
 #include "scene/Transformable.h"
 
+#include <cstdlib>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cstdio>
@@ -48,6 +50,19 @@ void Transformable::SetPosition(const glm::vec3& position)
     Translate(position);
 }
 
+namespace {
+
+// A broken precondition deep in the scene graph, not a failure of a file or of the set-up: like running out
+// of memory, it ends the process where it is found, with its line and status 1. Only a child list filled by
+// hand holds an empty reference.
+[[noreturn]] void EndOnNullChild()
+{
+    ConsoleWrite("A transform had a null child. Exiting...\n");
+    std::exit(1);
+}
+
+} // namespace
+
 // Eager by design: no dirty flags, so the whole subtree is current when this returns. Allocates nothing.
 void Transformable::UpdateWorldTransform()
 {
@@ -57,10 +72,10 @@ void Transformable::UpdateWorldTransform()
         worldTransform = localTransform;
     }
     for (const std::shared_ptr<Transformable>& child : children) {
-        // Only a list filled by hand holds an empty reference: there is no node there to follow.
-        if (child) {
-            child->UpdateWorldTransform();
+        if (!child) {
+            EndOnNullChild();
         }
+        child->UpdateWorldTransform();
     }
 }
 

@@ -2,6 +2,11 @@
 
 #include "support/ConsoleCapture.h"
 
+#include "core/Console.h"
+
+#include <cstdio>
+#include <string_view>
+
 #include <glm/gtc/constants.hpp>
 #include "support/TestPrinting.h"
 
@@ -554,17 +559,16 @@ TEST(TransformableHierarchy, HasChildAndIsChildOfNeverMatchAnEmptyReference)
     EXPECT_FALSE(lone->IsChildOf(nullptr));
 }
 
-// An empty reference put into the children by hand is passed over: the real children still follow.
-TEST(TransformableHierarchy, ANullChildIsPassedOver)
+// An empty reference put into the children by hand ends the process with its line, status 1.
+TEST(TransformableFailureDeathTest, ANullChildEndsTheProcess)
 {
-    const Node node = std::make_shared<Transformable>();
-    const Node child = std::make_shared<Transformable>();
-    child->SetParent(node);
-    node->children.insert(nullptr);
-    node->Translate({1, 0, 0});
-    EXPECT_EQ(child->WorldPosition(), glm::vec3(1, 0, 0));
-    node->Reset();
-    EXPECT_TRUE(node->children.empty());
+    const auto updateWithNullChild = [] {
+        SetConsoleSink([](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); });
+        const Node node = std::make_shared<Transformable>();
+        node->children.insert(nullptr);
+        node->Translate({1, 0, 0});
+    };
+    EXPECT_EXIT(updateWithNullChild(), testing::ExitedWithCode(1), "^A transform had a null child\\. Exiting\\.\\.\\.\n$");
 }
 
 } // namespace
