@@ -29,11 +29,15 @@ function(maze_web_site)
   set_target_properties(maze PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site})
   file(GLOB_RECURSE data CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
   set_property(TARGET maze APPEND PROPERTY LINK_DEPENDS ${data})
+  file(WRITE ${CMAKE_BINARY_DIR}/audio-library-functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
   target_link_options(maze PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sALLOW_MEMORY_GROWTH=1
     -sENVIRONMENT=web
     "-sEXPORTED_RUNTIME_METHODS=['ccall','FS']"
+    # SDL's audio for the web, built apart from Emscripten's own ports, calls these from its JavaScript
+    # (read from a file: a dollar sign does not pass through the build tools' quoting intact).
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/audio-library-functions.json"
     --preload-file ${CMAKE_SOURCE_DIR}/data@/)
 
   file(GLOB page CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)

@@ -165,10 +165,15 @@ async function soundHeard(browser, origin, watch, scratch) {
   const humming = await tappedSince(page, walked - 1000);
   check(humming.length > 10 && humming.some((block) => block.peak > 0), `after the click the crystal hums (${humming.length} blocks)`);
   check(humming.every((block) => block.chime < 0.03), 'no chime before the key');
+  // Walks until the chime is heard (the key is a cell ahead; a slow software renderer takes longer), and
+  // stops there, well before the crystal.
   await page.keyboard.down('w');
-  await pause(1200);
+  let chimes = [];
+  for (let waited = 0; waited < 6000 && chimes.length === 0; waited += 100) {
+    await pause(100);
+    chimes = (await tappedSince(page, walked)).filter((block) => block.chime >= 0.05);
+  }
   await page.keyboard.up('w');
-  const chimes = (await tappedSince(page, walked)).filter((block) => block.chime >= 0.05);
   check(chimes.length > 0, `taking the key rings the chime (${chimes.length} blocks)`);
   await page.keyboard.press('m');
   await pause(500);
