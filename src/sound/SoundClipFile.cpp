@@ -7,16 +7,16 @@
 
 bool ReadSoundClip(const std::string& path, int rate, SoundClip& clip, std::string& error)
 {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec stored;  // the file's own format
     Uint8* bytes = nullptr;
     Uint32 length = 0;
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (file == nullptr || SDL_LoadWAV_RW(file, 1, &spec, &bytes, &length) == nullptr) {
+    if (file == nullptr || SDL_LoadWAV_RW(file, 1, &stored, &bytes, &length) == nullptr) {
         error = path + ": " + SDL_GetError();
         return false;
     }
     SDL_AudioCVT convert;
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, rate) < 0) {
+    if (SDL_BuildAudioCVT(&convert, stored.format, stored.channels, stored.freq, AUDIO_F32SYS, 1, rate) < 0) {
         error = path + ": " + SDL_GetError();
         SDL_FreeWAV(bytes);
         return false;
