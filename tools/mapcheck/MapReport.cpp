@@ -114,16 +114,21 @@ void MapReport::Solve(const std::string& name, const CheckLimits& limits)
     text += name + ": plan: " + plan->Text(map) + "\n";
 }
 
+MapReport MapReport::CheckText(const std::string& name, const std::string& text, const CheckLimits& limits)
+{
+    MapReport report = Check(name, ReadMapText(text), limits);
+    const std::string problem = EncodingProblem(text);
+    if (!problem.empty()) {
+        report.text.insert(0, name + ": problem: " + problem + "\n");
+    }
+    return report;
+}
+
 MapReport MapReport::CheckFile(const std::string& path, const CheckLimits& limits)
 {
     const std::optional<std::string> text = ReadTextFile(path);
     if (!text) {
         return Check(path, ReadMapFile(path), limits);
     }
-    MapReport report = Check(path, ReadMapText(*text), limits);
-    const std::string problem = EncodingProblem(*text);
-    if (!problem.empty()) {
-        report.text.insert(0, path + ": problem: " + problem + "\n");
-    }
-    return report;
+    return CheckText(path, *text, limits);
 }

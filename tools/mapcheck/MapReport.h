@@ -24,8 +24,10 @@ struct MapReport {
 
     // Checks a map read by the game's own reader; `name` starts every line of the report.
     static MapReport Check(const std::string& name, const MapReadResult& read, const CheckLimits& limits = {});
-    // Checks the map file at `path` (UTF-8), read as the game reads it. A file saved in an encoding the
-    // game does not read gets a problem line saying so first, before the game's message.
+    // Checks a map's whole text as the game reads it. Text in an encoding the game does not read gets a
+    // problem line saying so first, before the game's message.
+    static MapReport CheckText(const std::string& name, const std::string& text, const CheckLimits& limits = {});
+    // Checks the map file at `path` (UTF-8), read as the game reads it, with CheckText.
     static MapReport CheckFile(const std::string& path, const CheckLimits& limits = {});
 
 private:
