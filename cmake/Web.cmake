@@ -19,9 +19,14 @@ target_include_directories(glm::glm INTERFACE ${CMAKE_BINARY_DIR}/glm-include)
 add_library(Threads::Threads INTERFACE IMPORTED)
 
 # maze_web_site(): the game for the browser, `maze` built from src/web over the game's libraries, and the
-# site in build-web/site/: the page (web/), the game's script and WebAssembly, and data/ preloaded whole.
+# site in build-web/site/: the page (web/), the game's script and WebAssembly, and data/ preloaded whole;
+# beside them the map editor's WebAssembly (tools/mapedit, over the map checker's rules and mapgen's
+# generator).
 function(maze_web_site)
   set(site ${CMAKE_BINARY_DIR}/site)
+  add_subdirectory(${CMAKE_SOURCE_DIR}/tools/mapcheck ${CMAKE_BINARY_DIR}/tools/mapcheck)
+  add_subdirectory(${CMAKE_SOURCE_DIR}/tools/mapgen ${CMAKE_BINARY_DIR}/tools/mapgen)
+  add_subdirectory(${CMAKE_SOURCE_DIR}/tools/mapedit ${CMAKE_BINARY_DIR}/tools/mapedit)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/web/*.cpp)
   add_executable(maze ${sources})
   target_link_libraries(maze PRIVATE maze_app)

@@ -1,6 +1,8 @@
 'use strict';
 // The page around the game: the maze menu and ?map=, a map of one's own (file input or drop), the console
-// panel, the click that captures the mouse, and what the page shows when a game is won or refused.
+// panel, the click that captures the mouse, and what the page shows when a game is won or refused. A maze
+// carried in the address (#map=..., unpacked by the map editor, editor.js) plays first; the editor plays
+// its maze through window.mazePage.
 (function () {
   const canvas = document.getElementById('canvas');
   const panelConsole = document.getElementById('console');
@@ -80,18 +82,24 @@
     window.Module.ccall('maze_open', null, ['string'], [path]);
   }
 
-  // A dropped or chosen file keeps its own name, in a folder of its own so it never replaces the game's files.
-  async function openOwnFile(file) {
+  // A map of one's own keeps its name, in a folder of its own so it never replaces the game's files.
+  function writeOwnFile(fileName, bytes) {
+    const name = fileName.replace(/[^A-Za-z0-9._ -]/g, '_').replace(/^\.+/, '') || 'map.txt';
+    const FS = window.Module.FS;
+    if (!FS.analyzePath('/own').exists) {
+      FS.mkdir('/own');
+    }
+    FS.writeFile('/own/' + name, bytes);
+    return 'own/' + name;
+  }
+
+  // A dropped or chosen file: played, and told to the map editor, which checks it and puts it in the address.
+  async function openOwnFile(file, fromEditor) {
     const bytes = new Uint8Array(await file.arrayBuffer());
-    const name = file.name.replace(/[^A-Za-z0-9._ -]/g, '_').replace(/^\.+/, '') || 'map.txt';
-    const openNow = () => {
-      const FS = window.Module.FS;
-      if (!FS.analyzePath('/own').exists) {
-        FS.mkdir('/own');
-      }
-      FS.writeFile('/own/' + name, bytes);
-      openMap('own/' + name);
-    };
+    if (!fromEditor) {
+      window.dispatchEvent(new CustomEvent('maze-own-map', { detail: { name: file.name, bytes } }));
+    }
+    const openNow = () => openMap(writeOwnFile(file.name, bytes));
     if (ready) {
       openNow();
     } else {
@@ -106,9 +114,25 @@
     menu.value = path;
   }
 
+  const linked = window.mazeEditor ? window.mazeEditor.linkedMap() : null;
   window.Module = {
     canvas,
     arguments: ['-m', firstMap],
+    // The address's maze, unpacked, becomes the first map (the game reads its arguments when it starts).
+    preRun: [() => {
+      if (!linked) {
+        return;
+      }
+      window.Module.addRunDependency('linked map');
+      linked.then((map) => {
+        if (map) {
+          currentMap = writeOwnFile(map.name, new TextEncoder().encode(map.text));
+          window.Module.arguments[1] = currentMap;
+          chooseInMenu(currentMap);
+        }
+        window.Module.removeRunDependency('linked map');
+      });
+    }],
     onReadyQueue: [],
     print: (line) => consoleWrite(line + '\n'),
     printErr: (line) => console.warn(line),
@@ -128,9 +152,15 @@
     },
   };
 
+  // For the map editor: play a map's text, and the path of the map playing.
+  window.mazePage = {
+    playText: (name, text) => openOwnFile(new File([text], name), true),
+    currentMap: () => currentMap,
+  };
+
   chooseInMenu(firstMap);
   menu.addEventListener('change', () => {
-    history.replaceState(null, '', '?map=' + encodeURIComponent(menu.value));
+    history.replaceState(null, '', location.pathname + '?map=' + encodeURIComponent(menu.value));
     openMap(menu.value);
     menu.blur();
     canvas.focus();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The browser build's test: headless Chromium plays build-web/site/ (made by scripts/build-web.sh) through
-# puppeteer-core (web_test.js). Installs Chromium and node from Debian's archive when missing, and
-# puppeteer-core (which downloads no browser) from npm, by the committed lockfile, into a cache folder
-# under ~/.cache/maze/ named after the lockfile, so a second run installs nothing.
+# puppeteer-core (web_test.js), and drives its map editor (editor_test.js). Installs Chromium and node from
+# Debian's archive when missing, and puppeteer-core (which downloads no browser) from npm, by the committed
+# lockfile, into a cache folder under ~/.cache/maze/ named after the lockfile, so a second run installs
+# nothing.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -30,4 +31,8 @@ if [ ! -f "$modules/.complete" ]; then
   touch "$modules/.complete"
 fi
 
-NODE_PATH="$modules/node_modules" CHROMIUM="$(command -v chromium)" node tests/web/web_test.js
+# The game's page, then its map editor; both run, and either failing fails the test.
+status=0
+NODE_PATH="$modules/node_modules" CHROMIUM="$(command -v chromium)" node tests/web/web_test.js || status=1
+NODE_PATH="$modules/node_modules" CHROMIUM="$(command -v chromium)" node tests/web/editor_test.js || status=1
+exit $status

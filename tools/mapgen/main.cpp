@@ -4,6 +4,7 @@
 // make is an error (status 1), never quietly changed.
 
 #include "MazeGenerator.h"
+#include "MazeText.h"
 
 #include "core/OpenFile.h"
 #include "core/Utf8Arguments.h"
@@ -91,23 +92,6 @@ Request ReadRequest(int argc, char** argv)
     return request;
 }
 
-// The map's text: the header, a comment block that says what it is and how to play, and the rows.
-std::string MapText(const Request& request, const std::vector<std::string>& rows)
-{
-    const MazeOptions& options = request.options;
-    const std::string size = std::to_string(options.size);
-    std::string text = size + " " + size + "\n# " + request.name + "\n# Made by: mapgen --size " + size +
-                       " --doors " + std::to_string(options.doors) + " --carry-every " +
-                       std::to_string(options.carryEvery) + " --seed " + std::to_string(options.seed) + "\n";
-    text += "# Find the keys (a-e) and carry each to a door of its letter (A-E) to open it. You carry one key\n"
-            "# at a time: walking into another does nothing, and g drops the one you hold. Reach the golden\n"
-            "# crystal (G) to win. W is wall, 0 floor, S where you start.\n";
-    for (const std::string& row : rows) {
-        text += row + "\n";
-    }
-    return text;
-}
-
 // Writes `text` to standard output, or to the file `path` (UTF-8) in text mode, so that on every system
 // both get the same bytes; false when the file cannot be written.
 bool Write(const std::string& text, const std::string& path)
@@ -137,7 +121,7 @@ int Generate(int argc, char** argv)
                      request.options.doors);
         return 1;
     }
-    if (!Write(MapText(request, rows), request.output)) {
+    if (!Write(MazeMapText(request.options, request.name, rows), request.output)) {
         std::fprintf(stderr, "mapgen: could not write %s\n", request.output.c_str());
         return 1;
     }

@@ -1,0 +1,123 @@
+'use strict';
+// The map editor's grid, drawn from above as `mapcheck --png` draws a map: walls dark, floor light, keys
+// as discs and doors as framed cells in the game's colour of their letter, the goal yellow in a dark frame,
+// the spawn a blue ring, unrecognised characters pink, and a ring of white around the grid (the space the
+// game leaves open outside it). Over it: the plan's route in red, the cells a problem names framed in
+// orange, and the row a refused map stops at in red.
+const EditorGrid = (function () {
+  // The game's colour of each key and door letter (either case), and of the goal.
+  const letterColours = {
+    a: [255, 230, 0], b: [77, 128, 204], c: [128, 179, 26], d: [26, 51, 26], e: [204, 51, 204], g: [255, 255, 0],
+  };
+  const floor = 'rgb(222,216,200)';
+  const dark = 'rgb(20,20,20)';
+
+  function rgb(colour) {
+    return `rgb(${colour[0]},${colour[1]},${colour[2]})`;
+  }
+
+  function letterColour(character) {
+    return rgb(letterColours[character.toLowerCase()] || [0, 255, 0]);
+  }
+
+  function disc(context, x, y, radius, colour) {
+    context.fillStyle = colour;
+    context.beginPath();
+    context.arc(x, y, Math.max(1, radius), 0, 2 * Math.PI);
+    context.fill();
+  }
+
+  function drawCell(context, character, x, y, size) {
+    const frame = Math.max(1, Math.floor(size / 8));
+    const centreX = x + size / 2;
+    const centreY = y + size / 2;
+    if (character === '') {
+      context.fillStyle = 'rgb(150,150,150)';
+      context.fillRect(x, y, size, size);
+      context.fillStyle = 'rgb(120,120,120)';
+      context.fillRect(x, y + size / 2 - frame / 2, size, frame);
+    } else if (character === 'W') {
+      context.fillStyle = 'rgb(48,48,56)';
+      context.fillRect(x, y, size, size);
+    } else if (character >= 'A' && character <= 'E') {
+      context.fillStyle = 'rgb(250,250,250)';
+      context.fillRect(x, y, size, size);
+      context.fillStyle = letterColour(character);
+      context.fillRect(x + frame, y + frame, size - 2 * frame, size - 2 * frame);
+    } else if (character >= 'a' && character <= 'e') {
+      context.fillStyle = floor;
+      context.fillRect(x, y, size, size);
+      disc(context, centreX, centreY, size * 3 / 8, dark);
+      disc(context, centreX, centreY, size * 3 / 8 - 1, letterColour(character));
+    } else if (character === 'G') {
+      context.fillStyle = dark;
+      context.fillRect(x, y, size, size);
+      context.fillStyle = letterColour('g');
+      context.fillRect(x + frame, y + frame, size - 2 * frame, size - 2 * frame);
+      disc(context, centreX, centreY, size / 6, dark);
+    } else if (character === 'S') {
+      context.fillStyle = floor;
+      context.fillRect(x, y, size, size);
+      disc(context, centreX, centreY, size * 2 / 5, 'rgb(20,60,200)');
+      disc(context, centreX, centreY, size / 6, 'rgb(255,255,255)');
+    } else if (character === '0') {
+      context.fillStyle = floor;
+      context.fillRect(x, y, size, size);
+    } else {
+      context.fillStyle = 'rgb(235,120,150)';
+      context.fillRect(x, y, size, size);
+    }
+    if (size >= 14 && /[a-eA-E]/.test(character)) {
+      context.fillStyle = character === 'd' || character === 'D' ? '#fff' : '#000';
+      context.font = `bold ${Math.floor(size * 0.55)}px sans-serif`;
+      context.textAlign = 'center';
+      context.textBaseline = 'middle';
+      context.fillText(character, centreX, centreY + 1);
+    }
+  }
+
+  // Draws `map` (MapText.parse) on `canvas` with cells of `size` pixels; `overlay` holds the route
+  // ([column, row, ...]), the problem cells ([[column, row], ...]) and the refused row (or -1).
+  function draw(canvas, map, columns, rows, size, overlay) {
+    canvas.width = (columns + 2) * size;
+    canvas.height = (rows + 2) * size;
+    const context = canvas.getContext('2d');
+    context.fillStyle = '#fff';
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    for (let row = 0; row < rows; row++) {
+      for (let column = 0; column < columns; column++) {
+        drawCell(context, MapText.cell(map, column, row), (column + 1) * size, (row + 1) * size, size);
+      }
+    }
+    const route = overlay.route || [];
+    context.fillStyle = overlay.stale ? 'rgba(220,20,20,0.35)' : 'rgb(220,20,20)';
+    const thickness = Math.max(1, Math.floor(size / 6));
+    for (let i = 2; i + 1 < route.length; i += 2) {
+      const x0 = (route[i - 2] + 1.5) * size;
+      const y0 = (route[i - 1] + 1.5) * size;
+      const x1 = (route[i] + 1.5) * size;
+      const y1 = (route[i + 1] + 1.5) * size;
+      context.fillRect(Math.min(x0, x1) - thickness / 2, Math.min(y0, y1) - thickness / 2,
+        Math.abs(x1 - x0) + thickness, Math.abs(y1 - y0) + thickness);
+    }
+    context.strokeStyle = 'rgb(255,140,0)';
+    context.lineWidth = Math.max(2, size / 6);
+    for (const [column, row] of overlay.problemCells || []) {
+      context.strokeRect((column + 1) * size + 1, (row + 1) * size + 1, size - 2, size - 2);
+    }
+    if (overlay.refusedRow >= 0) {
+      context.fillStyle = 'rgba(230,30,30,0.45)';
+      context.fillRect(0, (overlay.refusedRow + 1) * size, canvas.width, size);
+    }
+  }
+
+  // The grid cell (column, row) under a point of the canvas in CSS pixels, or null off the grid.
+  function cellAt(canvas, size, x, y) {
+    const scale = canvas.width / canvas.getBoundingClientRect().width;
+    const column = Math.floor((x * scale) / size) - 1;
+    const row = Math.floor((y * scale) / size) - 1;
+    return { column, row };
+  }
+
+  return { draw, cellAt };
+})();

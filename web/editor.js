@@ -1,0 +1,581 @@
+'use strict';
+// The map editor: paint a maze on its grid or type its text (the text is the one truth; each follows the
+// other), see the map checker's verdict as you draw (the mapcheck command's own code, in a worker), play it,
+// share it as a link that carries the map in the address fragment, or download its file. Beside the game,
+// the box under the maze menu gives the same verdict on a map opened from a file or a link, with "Edit".
+// Loaded before page.js: the page asks it for the address's maze (linkedMap) before the game starts.
+(function () {
+  const linkLimit = 8000;  // characters of a whole link that mail and chat programs keep whole
+  const pieces = [
+    ['W', 'wall'], ['0', 'floor'], ['S', 'start'], ['G', 'goal'],
+    ['a', 'key a'], ['b', 'key b'], ['c', 'key c'], ['d', 'key d'], ['e', 'key e'],
+    ['A', 'door A'], ['B', 'door B'], ['C', 'door C'], ['D', 'door D'], ['E', 'door E'],
+  ];
+
+  // The worker with the checker, the link codec and the generator; answers come back in the order asked.
+  const worker = new Worker('mapedit-worker.js');
+  const waiting = new Map();
+  let nextId = 1;
+  function ask(message) {
+    return new Promise((resolve) => {
+      const id = nextId++;
+      waiting.set(id, resolve);
+      worker.postMessage(Object.assign({ id }, message));
+    });
+  }
+  worker.onmessage = (event) => {
+    const resolve = waiting.get(event.data.id);
+    waiting.delete(event.data.id);
+    resolve(event.data);
+  };
+
+  // For the tests and the curious: how long the last check took, and when Play was pressed.
+  const timings = {};
+
+  // ---- The verdict, read from the checker's report (the lines `mapcheck` prints for a map named "map").
+  function readVerdict(answer) {
+    const result = answer.result;
+    const lines = result.report.split('\n');
+    const verdict = { status: result.status, problems: [], problemCells: [], route: result.route || [],
+      steps: result.steps, summary: '', plan: '', refusal: '', refusedRow: -1 };
+    for (const line of lines) {
+      if (line.startsWith('map: problem: ')) {
+        verdict.problems.push(line.slice(14));
+      } else if (line.startsWith('map: plan: ')) {
+        verdict.plan = line.slice(11);
+      } else if (/^map: (solvable|not solvable|not shown solvable)/.test(line)) {
+        verdict.summary = line.slice(5);
+      }
+    }
+    for (const problem of verdict.problems) {
+      for (const found of problem.matchAll(/\((-?\d+),(-?\d+)\)/g)) {
+        verdict.problemCells.push([Number(found[1]), Number(found[2])]);
+      }
+    }
+    if (result.status === 1) {
+      // The game's own message: the line before "map: not loaded".
+      const at = lines.findIndex((line) => line.startsWith('map: not loaded'));
+      verdict.refusal = at > 0 ? lines[at - 1] : lines[0];
+      verdict.summary = 'not loaded: the game stops with "' + verdict.refusal + '"';
+      const row = /^Row (\d+) of map/.exec(verdict.refusal);
+      const height = /^Map had incorrect height of (\d+)/.exec(verdict.refusal);
+      verdict.refusedRow = row ? Number(row[1]) : height ? Number(height[1]) : -1;
+    }
+    return verdict;
+  }
+
+  function check(text) {
+    return ask({ kind: 'check', text }).then((answer) => {
+      timings.lastCheck = answer.ms;
+      return readVerdict(answer);
+    });
+  }
+
+  // The address that plays `text`, or null when the link would be too long; `length` is its length.
+  async function linkFor(text) {
+    const link = (await ask({ kind: 'encode', text })).result;
+    const address = location.origin + location.pathname + '#map=' + link;
+    return { address: address.length <= linkLimit ? address : null, length: address.length };
+  }
+
+  async function putInAddress(text) {
+    const link = await linkFor(text);
+    if (link.address) {
+      history.replaceState(null, '', link.address);
+    }
+    return link;
+  }
+
+  // ---- The editor's elements.
+  const editor = document.createElement('section');
+  editor.id = 'editor';
+  editor.hidden = true;
+  editor.innerHTML = `
+    <div id="editor-tools">
+      <span id="editor-pieces"></span>
+      <span class="group">
+        <button type="button" id="editor-undo" title="Undo (Ctrl+Z)">Undo</button>
+        <button type="button" id="editor-redo" title="Redo (Ctrl+Y)">Redo</button>
+      </span>
+      <span class="group">
+        <input id="editor-width" type="number" min="3" max="201" aria-label="Width"> by
+        <input id="editor-height" type="number" min="3" max="201" aria-label="Height">
+        <button type="button" id="editor-resize">Resize</button>
+        <button type="button" id="editor-empty">New empty</button>
+        <button type="button" id="editor-generate">New maze</button>
+      </span>
+      <span class="group">
+        <button type="button" id="editor-play" class="main">Play</button>
+        <button type="button" id="editor-share">Share</button>
+        <button type="button" id="editor-download">Download</button>
+        <button type="button" id="editor-close">Close</button>
+      </span>
+    </div>
+    <div id="editor-body">
+      <div id="editor-grid-box"><canvas id="editor-grid" tabindex="0"></canvas><div id="editor-refusal" hidden></div></div>
+      <div id="editor-side">
+        <div id="editor-verdict" aria-live="polite"><p id="editor-summary">Checking...</p><ul id="editor-problems"></ul>
+          <p id="editor-plan" class="small"></p></div>
+        <div id="editor-link" hidden><p id="editor-link-text"></p><input id="editor-link-address" readonly></div>
+        <textarea id="editor-text" spellcheck="false" aria-label="The map's text"></textarea>
+        <details id="editor-format" open><summary>The map format</summary>
+          <p>The first line gives the width and the height. Then one line per row of the grid, each exactly as
+          wide as the width: <b>W</b> wall, <b>0</b> floor, <b>S</b> where the player starts, <b>G</b> the goal
+          (the golden crystal), <b>a</b>&ndash;<b>e</b> keys and <b>A</b>&ndash;<b>E</b> doors: a key opens the
+          doors of its letter. Lines starting with <b>#</b> are comments; empty lines are skipped. Wall the whole
+          border: the game puts no wall around the grid.</p>
+          <p>Paint with the mouse; keys choose the piece (W, 0, S, G, a&ndash;e for keys, Shift+a&ndash;e for doors);
+          Ctrl+Z undoes, Ctrl+Y redoes.</p></details>
+      </div>
+    </div>`;
+  const $ = (id) => editor.querySelector('#' + id);
+  const canvas = $('editor-grid');
+  const textArea = $('editor-text');
+  const paletteBox = $('editor-pieces');
+  for (const [character, name] of pieces) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.dataset.piece = character;
+    button.textContent = character;
+    button.title = name;
+    paletteBox.appendChild(button);
+  }
+
+  // The box beside the game: the verdict on the map playing when it came from a file, a link or the editor.
+  const box = document.createElement('div');
+  box.id = 'map-verdict';
+  box.hidden = true;
+  box.innerHTML = '<p id="map-verdict-text"></p><ul id="map-verdict-problems"></ul>' +
+    '<p id="map-verdict-link" class="small"></p><button type="button" id="map-verdict-edit">Edit</button>';
+
+  // ---- The editor's state: the text, its history, the piece, the name it downloads as.
+  let text = '';
+  let name = 'maze.txt';
+  let piece = 'W';
+  const undoStack = [];
+  const redoStack = [];
+  let lastTyped = 0;
+  let verdict = null;
+  let checkedText = null;
+  let checking = false;
+  let cellSize = 16;
+  let shown = { columns: 0, rows: 0 };
+  let playingOwn = false;  // the game plays the editor's text
+
+  function setText(next, how) {
+    if (next === text) {
+      return;
+    }
+    const now = performance.now();
+    if (how !== 'typed' || now - lastTyped > 800) {
+      undoStack.push(text);
+      redoStack.length = 0;
+    }
+    lastTyped = how === 'typed' ? now : 0;
+    text = next;
+    render(how);
+  }
+
+  function undo(from, to) {
+    if (from.length === 0) {
+      return;
+    }
+    to.push(text);
+    text = from.pop();
+    lastTyped = 0;
+    render('history');
+  }
+
+  function render(how) {
+    if (how !== 'typed') {
+      textArea.value = text;
+    }
+    drawGrid();
+    requestCheck();
+  }
+
+  function drawGrid() {
+    const map = MapText.parse(text);
+    const longest = map.rows.reduce((most, index) => Math.max(most, map.lines[index].text.length), 0);
+    const columns = Math.max(longest, map.width > 0 && map.width <= 1001 ? map.width : 0);
+    const rows = Math.max(map.rows.length, map.height > 0 && map.height <= 1001 ? map.height : 0);
+    shown = { columns, rows, map };
+    const area = $('editor-grid-box').getBoundingClientRect();
+    const room = Math.max(120, Math.min(area.width || 600, (area.height || 600)));
+    cellSize = Math.max(4, Math.min(32, Math.floor(room / (Math.max(columns, rows) + 2))));
+    const fresh = checkedText === text;
+    EditorGrid.draw(canvas, map, columns, rows, cellSize, {
+      route: verdict ? verdict.route : [],
+      stale: !fresh,
+      problemCells: verdict && fresh ? verdict.problemCells : [],
+      refusedRow: verdict && fresh ? verdict.refusedRow : -1,
+    });
+    if (!$('editor-width').matches(':focus')) {
+      $('editor-width').value = map.width !== null ? map.width : '';
+    }
+    if (!$('editor-height').matches(':focus')) {
+      $('editor-height').value = map.height !== null ? map.height : '';
+    }
+    showRefusal(fresh ? verdict : null, map);
+  }
+
+  // A refused map's message next to the grid, at the row it names.
+  function showRefusal(current, map) {
+    const note = $('editor-refusal');
+    note.hidden = !current || current.status !== 1;
+    if (note.hidden) {
+      return;
+    }
+    const row = current.refusedRow;
+    note.textContent = current.refusal + (row >= 0 ? ` (text line ${MapText.lineOfRow(map, row)})` : '');
+    const top = row >= 0 ? (row + 1) * cellSize * canvas.getBoundingClientRect().height / canvas.height : 0;
+    note.style.top = Math.round(canvas.offsetTop + top) + 'px';
+  }
+
+  function showVerdict() {
+    const fresh = checkedText === text;
+    const summary = $('editor-summary');
+    summary.textContent = verdict ? capital(verdict.summary) : 'Checking...';
+    summary.className = !verdict ? '' : verdict.status === 0 ? 'good' : 'bad';
+    summary.classList.toggle('stale', !fresh);
+    const list = $('editor-problems');
+    list.textContent = '';
+    for (const problem of verdict ? verdict.problems : []) {
+      const item = document.createElement('li');
+      item.textContent = problem;
+      list.appendChild(item);
+    }
+    $('editor-plan').textContent = verdict && verdict.plan ? 'Plan: ' + verdict.plan : '';
+    drawGrid();
+  }
+
+  function capital(line) {
+    return line ? line[0].toUpperCase() + line.slice(1) : '';
+  }
+
+  // One check at a time; a text changed meanwhile is checked when the answer comes.
+  function requestCheck() {
+    if (checking || checkedText === text) {
+      showVerdict();
+      return;
+    }
+    checking = true;
+    const sent = text;
+    check(sent).then((answer) => {
+      checking = false;
+      verdict = answer;
+      checkedText = sent;
+      editor.dataset.checked = sent === text ? 'yes' : 'no';
+      showVerdict();
+      if (sent !== text) {
+        requestCheck();
+      }
+    });
+    editor.dataset.checked = 'no';
+  }
+
+  // ---- Painting.
+  let stroke = null;
+  function paintAt(event) {
+    const rect = canvas.getBoundingClientRect();
+    const { column, row } = EditorGrid.cellAt(canvas, cellSize, event.clientX - rect.left, event.clientY - rect.top);
+    if (stroke.last && stroke.last.column === column && stroke.last.row === row) {
+      return;
+    }
+    // Fill the cells between two pointer events of a quick drag.
+    const from = stroke.last || { column, row };
+    const steps = Math.max(Math.abs(column - from.column), Math.abs(row - from.row), 1);
+    let next = text;
+    for (let i = 1; i <= steps; i++) {
+      const c = Math.round(from.column + ((column - from.column) * i) / steps);
+      const r = Math.round(from.row + ((row - from.row) * i) / steps);
+      next = MapText.withCell(MapText.parse(next), c, r, piece);
+    }
+    if (!stroke.last) {
+      next = MapText.withCell(MapText.parse(next), column, row, piece);
+    }
+    stroke.last = { column, row };
+    if (next !== text) {
+      if (!stroke.saved) {
+        undoStack.push(text);
+        redoStack.length = 0;
+        stroke.saved = true;
+      }
+      text = next;
+      lastTyped = 0;
+      render('painted');
+    }
+  }
+  canvas.addEventListener('pointerdown', (event) => {
+    event.preventDefault();
+    canvas.setPointerCapture(event.pointerId);
+    stroke = { last: null, saved: false };
+    paintAt(event);
+  });
+  canvas.addEventListener('pointermove', (event) => {
+    if (stroke) {
+      paintAt(event);
+    }
+  });
+  const endStroke = () => {
+    stroke = null;
+  };
+  canvas.addEventListener('pointerup', endStroke);
+  canvas.addEventListener('pointercancel', endStroke);
+
+  function choosePiece(character) {
+    piece = character;
+    for (const button of paletteBox.children) {
+      button.classList.toggle('chosen', button.dataset.piece === character);
+    }
+  }
+  paletteBox.addEventListener('click', (event) => {
+    if (event.target.dataset.piece) {
+      choosePiece(event.target.dataset.piece);
+    }
+  });
+
+  // Keys and clicks in the editor are the editor's: the game (SDL listens on the window and the document)
+  // never sees them, and takes no click here as the moment to capture the mouse.
+  for (const kind of ['keydown', 'keyup', 'keypress', 'mousedown', 'mouseup', 'click', 'pointerdown', 'pointerup']) {
+    editor.addEventListener(kind, (event) => event.stopPropagation());
+  }
+  document.addEventListener('pointerlockchange', () => {
+    if (!editor.hidden && document.pointerLockElement) {
+      document.exitPointerLock();
+    }
+  });
+  editor.addEventListener('keydown', (event) => {
+    const key = event.key;
+    if ((event.ctrlKey || event.metaKey) && (key === 'z' || key === 'Z' || key === 'y')) {
+      event.preventDefault();
+      if (key === 'y' || event.shiftKey) {
+        undo(redoStack, undoStack);
+      } else {
+        undo(undoStack, redoStack);
+      }
+      return;
+    }
+    if (event.target.matches('textarea, input') || event.ctrlKey || event.metaKey || event.altKey) {
+      return;
+    }
+    const upper = key.toUpperCase();
+    if (upper === 'W' || upper === 'S' || upper === 'G' || key === '0') {
+      choosePiece(upper);
+    } else if (/^[a-eA-E]$/.test(key)) {
+      choosePiece(key);
+    }
+  });
+
+  textArea.addEventListener('input', () => setText(textArea.value, 'typed'));
+  $('editor-undo').addEventListener('click', () => undo(undoStack, redoStack));
+  $('editor-redo').addEventListener('click', () => undo(redoStack, undoStack));
+
+  function askedSize() {
+    const clamp = (value) => Math.max(3, Math.min(201, Math.floor(Number(value)) || 3));
+    return [clamp($('editor-width').value), clamp($('editor-height').value)];
+  }
+  $('editor-resize').addEventListener('click', () => {
+    const [width, height] = askedSize();
+    setText(MapText.resized(MapText.parse(text), width, height), 'resized');
+  });
+  $('editor-empty').addEventListener('click', () => {
+    const [width, height] = askedSize();
+    setText(MapText.empty(width, height), 'new');
+  });
+  $('editor-generate').addEventListener('click', async () => {
+    const [width] = askedSize();
+    const seed = Math.floor(Math.random() * 1000000);
+    const answer = await ask({ kind: 'generate', size: Math.max(7, width), doors: 5, seed });
+    setText(answer.result, 'new');
+  });
+
+  // ---- Play, share, download.
+  function pauseGame(paused) {
+    const game = window.Module;
+    if (!game || !game.calledRun) {
+      return;
+    }
+    if (paused && game.pauseMainLoop) {
+      game.pauseMainLoop();
+    } else if (!paused && game.resumeMainLoop) {
+      game.resumeMainLoop();
+    }
+    const audio = game.SDL2 && game.SDL2.audioContext;
+    if (audio) {
+      (paused ? audio.suspend() : audio.resume()).catch(() => {});
+    }
+  }
+
+  function openEditor(withText, withName) {
+    if (withText !== undefined && withText !== text) {
+      if (text !== '') {
+        undoStack.push(text);
+        redoStack.length = 0;
+      }
+      text = withText;
+      name = withName || name;
+      render('opened');
+    }
+    editor.hidden = false;
+    document.body.classList.add('editing');
+    if (document.pointerLockElement) {
+      document.exitPointerLock();
+    }
+    pauseGame(true);
+    drawGrid();
+    canvas.focus();
+  }
+
+  function closeEditor() {
+    editor.hidden = true;
+    document.body.classList.remove('editing');
+    pauseGame(false);
+  }
+
+  $('editor-close').addEventListener('click', closeEditor);
+  $('editor-play').addEventListener('click', async () => {
+    timings.play = performance.now();
+    timings.firstFrameAfterPlay = undefined;
+    playingOwn = true;
+    closeEditor();
+    window.mazePage.playText(name, text);
+    showBox(text, name);
+    putInAddress(text);
+  });
+  $('editor-share').addEventListener('click', async () => {
+    const link = await putInAddress(text);
+    $('editor-link').hidden = false;
+    const address = $('editor-link-address');
+    if (link.address) {
+      $('editor-link-text').textContent = `This link plays the maze (${link.length} characters); it is in the address too:`;
+      address.hidden = false;
+      address.value = link.address;
+      address.select();
+    } else {
+      $('editor-link-text').textContent = `This maze is too large for a link (${link.length} characters, more than ` +
+        `${linkLimit}): use Download and send the file instead.`;
+      address.hidden = true;
+      $('editor-download').focus();
+    }
+  });
+  $('editor-download').addEventListener('click', () => {
+    const url = URL.createObjectURL(new Blob([text], { type: 'text/plain' }));
+    const anchor = document.createElement('a');
+    anchor.href = url;
+    anchor.download = name;
+    document.body.appendChild(anchor);
+    anchor.click();
+    anchor.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 1000);
+  });
+
+  // Escape after playing the editor's maze (once the mouse is free) goes back to the editor as it was.
+  window.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape' && editor.hidden && playingOwn && document.pointerLockElement === null) {
+      openEditor();
+    }
+  }, true);
+
+  // The time from Play to the game's first frame on the editor's maze.
+  new MutationObserver(() => {
+    if (document.body.dataset.state === 'playing' && timings.play !== undefined &&
+        timings.firstFrameAfterPlay === undefined) {
+      timings.firstFrameAfterPlay = performance.now() - timings.play;
+    }
+  }).observe(document.body, { attributes: true, attributeFilter: ['data-state'] });
+
+  // ---- The box beside the game.
+  async function showBox(mapText, mapName, refusedLink) {
+    box.hidden = false;
+    box.dataset.name = mapName;
+    box.mapText = mapText;
+    box.mapName = mapName;
+    const problems = box.querySelector('#map-verdict-problems');
+    problems.textContent = '';
+    if (refusedLink) {
+      box.querySelector('#map-verdict-text').textContent = refusedLink;
+      box.querySelector('#map-verdict-edit').hidden = true;
+      return;
+    }
+    box.querySelector('#map-verdict-edit').hidden = false;
+    box.querySelector('#map-verdict-text').textContent = mapName + ': checking...';
+    const found = await check(mapText);
+    if (box.mapText !== mapText) {
+      return;
+    }
+    box.querySelector('#map-verdict-text').textContent = mapName + ': ' + found.summary;
+    box.className = found.status === 0 ? 'good' : 'bad';
+    for (const problem of found.problems) {
+      const item = document.createElement('li');
+      item.textContent = problem;
+      problems.appendChild(item);
+    }
+  }
+  box.querySelector('#map-verdict-edit').addEventListener('click', () => {
+    playingOwn = true;
+    openEditor(box.mapText, box.mapName);
+  });
+
+  // A map of one's own: its verdict beside the game, and into the address, so a reload keeps it.
+  window.addEventListener('maze-own-map', async (event) => {
+    const mapText = new TextDecoder().decode(event.detail.bytes);
+    playingOwn = false;
+    showBox(mapText, event.detail.name);
+    const link = await putInAddress(mapText);
+    box.querySelector('#map-verdict-link').textContent = link.address ? 'The address now carries this maze.'
+      : `Too large to carry in the address (${link.length} characters).`;
+  });
+
+  // "Edit this maze": the map playing, read from the game's files.
+  function editPlaying() {
+    const path = window.mazePage.currentMap();
+    let mapText = '';
+    try {
+      mapText = new TextDecoder().decode(window.Module.FS.readFile('/' + path));
+    } catch (error) {
+      mapText = MapText.empty(11, 11);
+    }
+    playingOwn = false;
+    openEditor(mapText, path.split('/').pop());
+  }
+
+  // The address's maze (#map=...): its text for the page to play first, or null when there is none or the
+  // link is refused (its message then shows beside the game).
+  function linkedMap() {
+    const found = /^#map=(.*)$/.exec(location.hash);
+    if (!found) {
+      return null;
+    }
+    return ask({ kind: 'decode', text: found[1] }).then(({ result }) => {
+      if (!result.ok) {
+        showBox('', 'link', 'This link holds no maze the page can play: ' + result.error);
+        return null;
+      }
+      showBox(result.text, 'linked.txt');
+      return { name: 'linked.txt', text: result.text };
+    });
+  }
+
+  function attach() {
+    document.body.appendChild(editor);
+    const editButton = document.getElementById('edit-maze');
+    if (editButton) {
+      editButton.insertAdjacentElement('afterend', box);
+      editButton.addEventListener('click', editPlaying);
+    }
+    choosePiece('W');
+    window.addEventListener('resize', () => {
+      if (!editor.hidden) {
+        drawGrid();
+      }
+    });
+  }
+  if (document.readyState === 'loading') {
+    document.addEventListener('DOMContentLoaded', attach);
+  } else {
+    attach();
+  }
+
+  window.mazeEditor = { linkedMap, timings, open: openEditor, check, link: linkFor };
+})();
