@@ -381,12 +381,14 @@
   });
   $('editor-empty').addEventListener('click', () => {
     const [width, height] = askedSize();
+    name = 'maze.txt';
     setText(MapText.empty(width, height), 'new');
   });
   $('editor-generate').addEventListener('click', async () => {
     const [width] = askedSize();
     const seed = Math.floor(Math.random() * 1000000);
     const answer = await ask({ kind: 'generate', size: Math.max(7, width), doors: 5, seed });
+    name = 'maze.txt';
     setText(answer.result, 'new');
   });
 

@@ -167,7 +167,9 @@ async function paintAndCheck(page) {
 
 async function playAndReturn(page, timings) {
   await page.click('#editor-play');
-  check(await waitForState(page, 'playing'), 'Play starts the game on the painted maze');
+  const started = await page.waitForFunction(() => window.mazeEditor.timings.firstFrameAfterPlay !== undefined,
+    { timeout: startTimeout }).then(() => true, () => false);
+  check(started && await waitForState(page, 'playing'), 'Play starts the game on the painted maze');
   timings.playToFirstFrame = await page.evaluate(() => window.mazeEditor.timings.firstFrameAfterPlay);
   check((await page.$eval('#console', (element) => element.textContent)).includes('Row 1: WS000a0A00GW'), 'the game echoes the painted rows');
   await page.click('#canvas');
@@ -208,7 +210,7 @@ async function downloadAgrees(page, scratch) {
     await pause(200);
     files = fs.readdirSync(folder).filter((file) => !file.endsWith('.crdownload'));
   }
-  check(files.length === 1, `Download saves the map's file (${files.join(', ')})`);
+  check(files.length === 1 && files[0] === 'maze.txt', `Download saves the map's file (${files.join(', ')})`);
   if (files.length !== 1) {
     return;
   }
