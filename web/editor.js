@@ -3,83 +3,21 @@
 // other), see the map checker's verdict as you draw (the mapcheck command's own code, in a worker), play it,
 // share it as a link that carries the map in the address fragment, or download its file. Beside the game,
 // the box under the maze menu gives the same verdict on a map opened from a file or a link, with "Edit".
-// Loaded before page.js: the page asks it for the address's maze (linkedMap) before the game starts.
+// The checker, the links and the generator are MapEdit's (mapedit-client.js). Loaded before page.js: the
+// page asks it for the address's maze (linkedMap) before the game starts.
 (function () {
-  const linkLimit = 8000;  // characters of a whole link that mail and chat programs keep whole
   const pieces = [
     ['W', 'wall'], ['0', 'floor'], ['S', 'start'], ['G', 'goal'],
     ['a', 'key a'], ['b', 'key b'], ['c', 'key c'], ['d', 'key d'], ['e', 'key e'],
     ['A', 'door A'], ['B', 'door B'], ['C', 'door C'], ['D', 'door D'], ['E', 'door E'],
   ];
 
-  // The worker with the checker, the link codec and the generator; answers come back in the order asked.
-  const worker = new Worker('mapedit-worker.js');
-  const waiting = new Map();
-  let nextId = 1;
-  function ask(message) {
-    return new Promise((resolve) => {
-      const id = nextId++;
-      waiting.set(id, resolve);
-      worker.postMessage(Object.assign({ id }, message));
-    });
-  }
-  worker.onmessage = (event) => {
-    const resolve = waiting.get(event.data.id);
-    waiting.delete(event.data.id);
-    resolve(event.data);
-  };
-
-  // For the tests and the curious: how long the last check took, and when Play was pressed.
-  const timings = {};
-
-  // ---- The verdict, read from the checker's report (the lines `mapcheck` prints for a map named "map").
-  function readVerdict(answer) {
-    const result = answer.result;
-    const lines = result.report.split('\n');
-    const verdict = { status: result.status, problems: [], problemCells: [], route: result.route || [],
-      steps: result.steps, summary: '', plan: '', refusal: '', refusedRow: -1 };
-    for (const line of lines) {
-      if (line.startsWith('map: problem: ')) {
-        verdict.problems.push(line.slice(14));
-      } else if (line.startsWith('map: plan: ')) {
-        verdict.plan = line.slice(11);
-      } else if (/^map: (solvable|not solvable|not shown solvable)/.test(line)) {
-        verdict.summary = line.slice(5);
-      }
-    }
-    for (const problem of verdict.problems) {
-      for (const found of problem.matchAll(/\((-?\d+),(-?\d+)\)/g)) {
-        verdict.problemCells.push([Number(found[1]), Number(found[2])]);
-      }
-    }
-    if (result.status === 1) {
-      // The game's own message: the line before "map: not loaded".
-      const at = lines.findIndex((line) => line.startsWith('map: not loaded'));
-      verdict.refusal = at > 0 ? lines[at - 1] : lines[0];
-      verdict.summary = 'not loaded: the game stops with "' + verdict.refusal + '"';
-      const row = /^Row (\d+) of map/.exec(verdict.refusal);
-      const height = /^Map had incorrect height of (\d+)/.exec(verdict.refusal);
-      verdict.refusedRow = row ? Number(row[1]) : height ? Number(height[1]) : -1;
-    }
-    return verdict;
-  }
-
-  function check(text) {
-    return ask({ kind: 'check', text }).then((answer) => {
-      timings.lastCheck = answer.ms;
-      return readVerdict(answer);
-    });
-  }
-
-  // The address that plays `text`, or null when the link would be too long; `length` is its length.
-  async function linkFor(text) {
-    const link = (await ask({ kind: 'encode', text })).result;
-    const address = location.origin + location.pathname + '#map=' + link;
-    return { address: address.length <= linkLimit ? address : null, length: address.length };
-  }
+  // For the tests and the curious: the checker's last time, and Play to the first frame.
+  const timings = MapEdit.timings;
+  const check = MapEdit.check;
 
   async function putInAddress(text) {
-    const link = await linkFor(text);
+    const link = await MapEdit.link(text);
     if (link.address) {
       history.replaceState(null, '', link.address);
     }
@@ -159,7 +97,6 @@
   let checkedText = null;
   let checking = false;
   let cellSize = 16;
-  let shown = { columns: 0, rows: 0 };
   let playingOwn = false;  // the game plays the editor's text
 
   function setText(next, how) {
@@ -199,7 +136,6 @@
     const longest = map.rows.reduce((most, index) => Math.max(most, map.lines[index].text.length), 0);
     const columns = Math.max(longest, map.width > 0 && map.width <= 1001 ? map.width : 0);
     const rows = Math.max(map.rows.length, map.height > 0 && map.height <= 1001 ? map.height : 0);
-    shown = { columns, rows, map };
     const area = $('editor-grid-box').getBoundingClientRect();
     const room = Math.max(120, Math.min(area.width || 600, (area.height || 600)));
     cellSize = Math.max(4, Math.min(32, Math.floor(room / (Math.max(columns, rows) + 2))));
@@ -387,9 +323,11 @@
   $('editor-generate').addEventListener('click', async () => {
     const [width] = askedSize();
     const seed = Math.floor(Math.random() * 1000000);
-    const answer = await ask({ kind: 'generate', size: Math.max(7, width), doors: 5, seed });
-    name = 'maze.txt';
-    setText(answer.result, 'new');
+    const maze = await MapEdit.generate(Math.max(7, width), 5, seed);
+    if (maze !== null) {
+      name = 'maze.txt';
+      setText(maze, 'new');
+    }
   });
 
   // ---- Play, share, download.
@@ -456,7 +394,7 @@
       address.select();
     } else {
       $('editor-link-text').textContent = `This maze is too large for a link (${link.length} characters, more than ` +
-        `${linkLimit}): use Download and send the file instead.`;
+        `${MapEdit.linkLimit}): use Download and send the file instead.`;
       address.hidden = true;
       $('editor-download').focus();
     }
@@ -549,13 +487,13 @@
     if (!found) {
       return null;
     }
-    return ask({ kind: 'decode', text: found[1] }).then(({ result }) => {
-      if (!result.ok) {
-        showBox('', 'link', 'This link holds no maze the page can play: ' + result.error);
+    return MapEdit.decode(found[1]).then((map) => {
+      if (map.error) {
+        showBox('', 'link', 'This link holds no maze the page can play: ' + map.error);
         return null;
       }
-      showBox(result.text, 'linked.txt');
-      return { name: 'linked.txt', text: result.text };
+      showBox(map.text, 'linked.txt');
+      return { name: 'linked.txt', text: map.text };
     });
   }
 
@@ -579,5 +517,5 @@
     attach();
   }
 
-  window.mazeEditor = { linkedMap, timings, open: openEditor, check, link: linkFor };
+  window.mazeEditor = { linkedMap, timings, open: openEditor, check, link: MapEdit.link };
 })();
