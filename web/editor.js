@@ -213,6 +213,7 @@
   // ---- Painting.
   let stroke = null;
   function paintAt(event) {
+    const began = performance.now();
     const rect = canvas.getBoundingClientRect();
     const { column, row } = EditorGrid.cellAt(canvas, cellSize, event.clientX - rect.left, event.clientY - rect.top);
     if (stroke.last && stroke.last.column === column && stroke.last.row === row) {
@@ -220,32 +221,32 @@
     }
     // Fill the cells between two pointer events of a quick drag.
     const from = stroke.last || { column, row };
-    const steps = Math.max(Math.abs(column - from.column), Math.abs(row - from.row), 1);
-    let next = text;
-    for (let i = 1; i <= steps; i++) {
-      const c = Math.round(from.column + ((column - from.column) * i) / steps);
-      const r = Math.round(from.row + ((row - from.row) * i) / steps);
-      next = MapText.withCell(MapText.parse(next), c, r, piece);
-    }
-    if (!stroke.last) {
-      next = MapText.withCell(MapText.parse(next), column, row, piece);
+    const steps = Math.max(Math.abs(column - from.column), Math.abs(row - from.row));
+    const map = MapText.parse(text);
+    for (let i = 0; i <= steps; i++) {
+      const at = steps === 0 ? 0 : i / steps;
+      MapText.withCell(map, Math.round(from.column + (column - from.column) * at),
+        Math.round(from.row + (row - from.row) * at), piece);
     }
     stroke.last = { column, row };
-    if (next !== text) {
+    if (map.text !== text) {
       if (!stroke.saved) {
         undoStack.push(text);
         redoStack.length = 0;
         stroke.saved = true;
       }
-      text = next;
+      text = map.text;
       lastTyped = 0;
       render('painted');
     }
+    // The page's own work for one step of a stroke: what keeps painting smooth or not.
+    timings.longestPaint = Math.max(timings.longestPaint || 0, performance.now() - began);
   }
   canvas.addEventListener('pointerdown', (event) => {
     event.preventDefault();
     canvas.setPointerCapture(event.pointerId);
     stroke = { last: null, saved: false };
+    timings.longestPaint = 0;
     paintAt(event);
   });
   canvas.addEventListener('pointermove', (event) => {
