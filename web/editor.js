@@ -1,10 +1,10 @@
 'use strict';
 // The map editor: paint a maze on its grid or type its text (the text is the one truth; each follows the
 // other), see the map checker's verdict as you draw (the mapcheck command's own code, in a worker), play it,
-// share it as a link that carries the map in the address fragment, or download its file. Beside the game,
-// the box under the maze menu gives the same verdict on a map opened from a file or a link, with "Edit".
-// The checker, the links and the generator are MapEdit's (mapedit-client.js). Loaded before page.js: the
-// page asks it for the address's maze (linkedMap) before the game starts.
+// share it as a link that carries the map in the address fragment, or download its file. The checker, the
+// links and the generator are MapEdit's (mapedit-client.js), the verdict beside the game MapBox's
+// (map-box.js). Loaded before page.js: the page asks it for the address's maze (linkedMap) before the game
+// starts.
 (function () {
   const pieces = [
     ['W', 'wall'], ['0', 'floor'], ['S', 'start'], ['G', 'goal'],
@@ -15,14 +15,6 @@
   // For the tests and the curious: the checker's last time, and Play to the first frame.
   const timings = MapEdit.timings;
   const check = MapEdit.check;
-
-  async function putInAddress(text) {
-    const link = await MapEdit.link(text);
-    if (link.address) {
-      history.replaceState(null, '', link.address);
-    }
-    return link;
-  }
 
   // ---- The editor's elements.
   const editor = document.createElement('section');
@@ -78,13 +70,6 @@
     button.title = name;
     paletteBox.appendChild(button);
   }
-
-  // The box beside the game: the verdict on the map playing when it came from a file, a link or the editor.
-  const box = document.createElement('div');
-  box.id = 'map-verdict';
-  box.hidden = true;
-  box.innerHTML = '<p id="map-verdict-text"></p><ul id="map-verdict-problems"></ul>' +
-    '<p id="map-verdict-link" class="small"></p><button type="button" id="map-verdict-edit">Edit</button>';
 
   // ---- The editor's state: the text, its history, the piece, the name it downloads as.
   let text = '';
@@ -348,7 +333,11 @@
     }
   }
 
-  function openEditor(withText, withName) {
+  // Opens the editor, on `withText` when given; `returnOnEscape`: Escape after playing comes back here.
+  function openEditor(withText, withName, returnOnEscape) {
+    if (returnOnEscape !== undefined) {
+      playingOwn = returnOnEscape;
+    }
     if (withText !== undefined && withText !== text) {
       if (text !== '') {
         undoStack.push(text);
@@ -381,11 +370,11 @@
     playingOwn = true;
     closeEditor();
     window.mazePage.playText(name, text);
-    showBox(text, name);
-    putInAddress(text);
+    MapBox.show(text, name);
+    MapBox.putInAddress(text);
   });
   $('editor-share').addEventListener('click', async () => {
-    const link = await putInAddress(text);
+    const link = await MapBox.putInAddress(text);
     $('editor-link').hidden = false;
     const address = $('editor-link-address');
     if (link.address) {
@@ -426,46 +415,9 @@
     }
   }).observe(document.body, { attributes: true, attributeFilter: ['data-state'] });
 
-  // ---- The box beside the game.
-  async function showBox(mapText, mapName, refusedLink) {
-    box.hidden = false;
-    box.dataset.name = mapName;
-    box.mapText = mapText;
-    box.mapName = mapName;
-    const problems = box.querySelector('#map-verdict-problems');
-    problems.textContent = '';
-    if (refusedLink) {
-      box.querySelector('#map-verdict-text').textContent = refusedLink;
-      box.querySelector('#map-verdict-edit').hidden = true;
-      return;
-    }
-    box.querySelector('#map-verdict-edit').hidden = false;
-    box.querySelector('#map-verdict-text').textContent = mapName + ': checking...';
-    const found = await check(mapText);
-    if (box.mapText !== mapText) {
-      return;
-    }
-    box.querySelector('#map-verdict-text').textContent = mapName + ': ' + found.summary;
-    box.className = found.status === 0 ? 'good' : 'bad';
-    for (const problem of found.problems) {
-      const item = document.createElement('li');
-      item.textContent = problem;
-      problems.appendChild(item);
-    }
-  }
-  box.querySelector('#map-verdict-edit').addEventListener('click', () => {
-    playingOwn = true;
-    openEditor(box.mapText, box.mapName);
-  });
-
-  // A map of one's own: its verdict beside the game, and into the address, so a reload keeps it.
-  window.addEventListener('maze-own-map', async (event) => {
-    const mapText = new TextDecoder().decode(event.detail.bytes);
+  // A map opened on the page is not the editor's: Escape no longer comes back here.
+  window.addEventListener('maze-own-map', () => {
     playingOwn = false;
-    showBox(mapText, event.detail.name);
-    const link = await putInAddress(mapText);
-    box.querySelector('#map-verdict-link').textContent = link.address ? 'The address now carries this maze.'
-      : `Too large to carry in the address (${link.length} characters).`;
   });
 
   // "Edit this maze": the map playing, read from the game's files.
@@ -477,32 +429,13 @@
     } catch (error) {
       mapText = MapText.empty(11, 11);
     }
-    playingOwn = false;
-    openEditor(mapText, path.split('/').pop());
-  }
-
-  // The address's maze (#map=...): its text for the page to play first, or null when there is none or the
-  // link is refused (its message then shows beside the game).
-  function linkedMap() {
-    const found = /^#map=(.*)$/.exec(location.hash);
-    if (!found) {
-      return null;
-    }
-    return MapEdit.decode(found[1]).then((map) => {
-      if (map.error) {
-        showBox('', 'link', 'This link holds no maze the page can play: ' + map.error);
-        return null;
-      }
-      showBox(map.text, 'linked.txt');
-      return { name: 'linked.txt', text: map.text };
-    });
+    openEditor(mapText, path.split('/').pop(), false);
   }
 
   function attach() {
     document.body.appendChild(editor);
     const editButton = document.getElementById('edit-maze');
     if (editButton) {
-      editButton.insertAdjacentElement('afterend', box);
       editButton.addEventListener('click', editPlaying);
     }
     choosePiece('W');
@@ -518,5 +451,5 @@
     attach();
   }
 
-  window.mazeEditor = { linkedMap, timings, open: openEditor, check, link: MapEdit.link };
+  window.mazeEditor = { linkedMap: MapBox.linkedMap, timings, open: openEditor, check, link: MapEdit.link };
 })();
