@@ -79,8 +79,11 @@ const EditorGrid = (function () {
   // Draws `map` (MapText.parse) on `canvas` with cells of `size` pixels; `overlay` holds the route
   // ([column, row, ...]), the problem cells ([[column, row], ...]) and the refused row (or -1).
   function draw(canvas, map, columns, rows, size, overlay) {
-    canvas.width = (columns + 2) * size;
-    canvas.height = (rows + 2) * size;
+    // A canvas given a size is cleared and made anew, even the same size: only on a change.
+    if (canvas.width !== (columns + 2) * size || canvas.height !== (rows + 2) * size) {
+      canvas.width = (columns + 2) * size;
+      canvas.height = (rows + 2) * size;
+    }
     const context = canvas.getContext('2d');
     context.fillStyle = '#fff';
     context.fillRect(0, 0, canvas.width, canvas.height);

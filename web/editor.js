@@ -108,12 +108,14 @@
     render('history');
   }
 
+  // After every change of the text: the text box (unless it was typed there), the check, and the verdict
+  // and grid drawn once, the verdict shown as stale until the check of this text answers.
   function render(how) {
     if (how !== 'typed') {
       textArea.value = text;
     }
-    drawGrid();
     requestCheck();
+    showVerdict();
   }
 
   function drawGrid() {
@@ -160,13 +162,16 @@
     summary.className = !verdict ? '' : verdict.status === 0 ? 'good' : 'bad';
     summary.classList.toggle('stale', !fresh);
     const list = $('editor-problems');
-    list.textContent = '';
-    for (const problem of verdict ? verdict.problems : []) {
-      const item = document.createElement('li');
-      item.textContent = problem;
-      list.appendChild(item);
+    if (list.verdict !== verdict) {
+      list.verdict = verdict;
+      list.textContent = '';
+      for (const problem of verdict ? verdict.problems : []) {
+        const item = document.createElement('li');
+        item.textContent = problem;
+        list.appendChild(item);
+      }
+      $('editor-plan').textContent = verdict && verdict.plan ? 'Plan: ' + verdict.plan : '';
     }
-    $('editor-plan').textContent = verdict && verdict.plan ? 'Plan: ' + verdict.plan : '';
     drawGrid();
   }
 
@@ -177,7 +182,7 @@
   // One check at a time; a text changed meanwhile is checked when the answer comes.
   function requestCheck() {
     if (checking || checkedText === text) {
-      showVerdict();
+      editor.dataset.checked = checkedText === text ? 'yes' : 'no';
       return;
     }
     checking = true;
@@ -223,15 +228,15 @@
       text = map.text;
       lastTyped = 0;
       render('painted');
+      // The page's own work for each step of a stroke that changed the map: what keeps painting smooth.
+      timings.paintSteps.push(performance.now() - began);
     }
-    // The page's own work for one step of a stroke: what keeps painting smooth or not.
-    timings.longestPaint = Math.max(timings.longestPaint || 0, performance.now() - began);
   }
   canvas.addEventListener('pointerdown', (event) => {
     event.preventDefault();
     canvas.setPointerCapture(event.pointerId);
     stroke = { last: null, saved: false };
-    timings.longestPaint = 0;
+    timings.paintSteps = [];
     paintAt(event);
   });
   canvas.addEventListener('pointermove', (event) => {

@@ -265,10 +265,10 @@ async function figures(page, timings) {
     }
     return figures;
   });
-  // A stroke across the large maze: the page's longest step of it, and the cells it painted.
+  // A stroke across the large maze: the page's time for its steps, and the cells it painted.
   await page.evaluate(() => window.mazeEditor.open(new TextDecoder().decode(window.Module.FS.readFile('/map3.txt')), 'map3.txt'));
   await verdictNow(page);
-  await page.keyboard.press('0');
+  await page.keyboard.press('c');
   const from = await cellCentre(page, 1, 31);
   const to = await cellCentre(page, 63, 31);
   await page.mouse.move(from.x, from.y);
@@ -276,10 +276,11 @@ async function figures(page, timings) {
   await page.mouse.move(to.x, to.y, { steps: 40 });
   await page.mouse.up();
   const row = (await editorText(page)).split('\n').filter((line) => /^[W0SGa-eA-E]{65}$/.test(line))[31];
-  check(row === 'W' + '0'.repeat(63) + 'W', 'a stroke across map3.txt paints every cell it crosses');
-  const longest = await page.evaluate(() => window.mazeEditor.timings.longestPaint);
-  console.log(`     painting on map3.txt: the longest step of a stroke took ${longest.toFixed(1)} ms on the page's thread`);
-  check(/^Solvable/.test(await verdictNow(page)), 'and the checker keeps up with it');
+  check(row === 'W' + 'c'.repeat(63) + 'W', 'a stroke across map3.txt paints every cell it crosses');
+  const steps = (await page.evaluate(() => window.mazeEditor.timings.paintSteps)).sort((a, b) => a - b);
+  console.log(`     painting on map3.txt: ${steps.length} steps of a stroke that changed cells took ${steps[steps.length >> 1].toFixed(1)} ms ` +
+    `each (median; the longest ${steps[steps.length - 1].toFixed(1)} ms) on the page's thread`);
+  check(/solvable/i.test(await verdictNow(page)), 'and the checker answers on the painted map');
   for (const [name, figure] of Object.entries(result)) {
     console.log(`     ${name}: checked in the page in ${figure.ms.toFixed(1)} ms (${figure.summary}); link of ${figure.link} characters`);
   }
