@@ -3,7 +3,7 @@
 // and its door is solvable with its route drawn, and without the key it is not, saying why; text typed
 // becomes the grid, undo and redo walk the history, a row of the wrong width is refused beside the grid at
 // its row; Play wins the painted maze by holding W, Escape comes back to it as it was; Share's link plays
-// the same maze in a fresh page and Edit opens it; the downloaded file gets the same verdict from the
+// the same maze in a fresh page and Edit opens it, and a map too large for a link is told to download; the downloaded file gets the same verdict from the
 // desktop's mapcheck (build/tools/mapcheck/mapcheck, when built); damaged links are refused with a message
 // and the default maze plays; a map opened from a file gets its verdict beside the game and goes into the
 // address. Prints the figures: the checker's time on map2 and map3, Play to first frame, map2's link.
@@ -227,6 +227,28 @@ async function downloadAgrees(page, scratch) {
     `the desktop's mapcheck agrees ("${line}", status ${run.status})`);
 }
 
+// A map with too much in it for a link: Share says so and points to Download.
+async function tooLargeToShare(page) {
+  let seed = 7;
+  const rows = [];
+  for (let row = 0; row < 130; row++) {
+    let line = '';
+    for (let column = 0; column < 130; column++) {
+      seed = (seed * 1103515245 + 12345) % 2147483648;
+      line += 'W0SGabcdeABCDE'[seed % 14];
+    }
+    rows.push(line);
+  }
+  await setText(page, '130 130\n' + rows.join('\n') + '\n');
+  await page.click('#editor-share');
+  await page.waitForFunction(() => /too large for a link/.test(document.getElementById('editor-link-text').textContent),
+    { timeout: 30000 }).catch(() => {});
+  const said = await page.$eval('#editor-link-text', (element) => element.textContent);
+  check(/too large for a link \(\d+ characters, more than 8000\): use Download/.test(said), `Share refuses a map too large for a link ("${said}")`);
+  check(await page.$eval('#editor-link-address', (input) => input.hidden), 'and gives no link');
+  await page.click('#editor-undo');
+}
+
 async function hostileLinks(browser, origin, watch) {
   for (const [link, message] of [['1AAAA', 'damaged'], ['2AAAA', 'another version'], ['1$(alert)', 'damaged']]) {
     const page = await openPage(browser, origin, '/#map=' + link, watch);
@@ -310,6 +332,7 @@ async function main() {
     await playAndReturn(page, timings);
     await shareAndOpen(browser, origin, page, watch);
     await downloadAgrees(page, scratch);
+    await tooLargeToShare(page);
     await figures(page, timings);
     await page.close();
     await hostileLinks(browser, origin, watch);
