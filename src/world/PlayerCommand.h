@@ -12,6 +12,14 @@ struct PlayerCommand {
     bool operator==(const PlayerCommand&) const = default;
 };
 
+// What two devices held at once ask for: on each axis the larger amount, the first's on a tie, so a pad
+// at rest leaves the keys exactly as they are.
+inline PlayerCommand Strongest(const PlayerCommand& first, const PlayerCommand& second)
+{
+    auto stronger = [](float a, float b) { return (b < 0.0f ? -b : b) > (a < 0.0f ? -a : a) ? b : a; };
+    return {stronger(first.walk, second.walk), stronger(first.step, second.step), stronger(first.turn, second.turn)};
+}
+
 // Hands the player its command at each of its updates, read from the controls as they are held then.
 class CommandSource {
 public:
