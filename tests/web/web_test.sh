@@ -31,3 +31,5 @@ if [ ! -f "$modules/.complete" ]; then
 fi
 
 NODE_PATH="$modules/node_modules" CHROMIUM="$(command -v chromium)" node tests/web/web_test.js
+# Touch screens and gamepads.
+NODE_PATH="$modules/node_modules" CHROMIUM="$(command -v chromium)" node tests/web/input_test.js
