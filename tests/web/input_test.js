@@ -182,32 +182,39 @@ async function dragTurns(browser, origin, watch, scratch) {
   await page.close();
 }
 
-// Two fingers: one holds the stick back against the wall behind, the other turns the view meanwhile, then
-// turns back; the stick pushed ahead then walks the corridor to the win.
+// Two fingers on a phone held sideways. In a bend, where nothing in view moves by itself: one finger holds
+// the stick back against the wall behind, and the other turns the view meanwhile. In a corridor: one
+// finger walks while the other lands, drags and lifts, and the walk goes on to the win.
 async function walkAndTurnTogether(browser, origin, watch, scratch) {
   const page = await openPage(browser, origin, '/?map=map1.txt', watch, landscape);
   check(await waitForState(page, 'playing'), 'map1.txt starts on a phone held sideways');
-  check(await openOwnMap(page, scratch, 'corridor.txt', corridor), 'a corridor of the player\'s own starts');
+  check(await openOwnMap(page, scratch, 'bend.txt', bend), 'a bend of the player\'s own starts');
   await touch(page, 'touchStart', [{ id: 0, x: 700, y: 200 }]);
   await touch(page, 'touchEnd', []);
   await page.addStyleTag({ content: '#hint, #panel { visibility: hidden !important; } #touch { opacity: 0; }' });
   const stick = await stickPlace(page);
-  const walker = { id: 1, x: stick.x, y: stick.y };
-  await touch(page, 'touchStart', [walker]);
-  await drag(page, 1, stick, { x: stick.x, y: stick.y + stick.reach }, 3);
-  walker.y = stick.y + stick.reach;
+  const back = { id: 1, x: stick.x, y: stick.y + stick.reach };
+  await touch(page, 'touchStart', [{ id: 1, x: stick.x, y: stick.y }]);
+  await drag(page, 1, stick, back, 3);
   await pause(1000);
-  const backed = await canvasShot(page);
+  const against = await canvasShot(page);
+  check(against === await canvasShot(page), 'held back against the wall, the view holds still');
   const turner = { id: 2, x: 600, y: 200 };
-  await touch(page, 'touchStart', [walker, turner]);
-  await drag(page, 2, turner, { x: 700, y: 200 }, 5, [walker]);
-  check(backed !== await canvasShot(page), 'a second finger turns the view while the first holds the stick');
-  await drag(page, 2, { x: 700, y: 200 }, turner, 5, [walker]);
-  await touch(page, 'touchMove', [walker]);  // the second finger lifts
-  await drag(page, 1, walker, { x: stick.x, y: stick.y - stick.reach }, 4);
+  await touch(page, 'touchStart', [back, turner]);
+  await drag(page, 2, turner, { x: 680, y: 200 }, 5, [back]);
+  check(against !== await canvasShot(page), 'a second finger turns the view while the first holds the stick');
+  await touch(page, 'touchEnd', []);
+
+  check(await openOwnMap(page, scratch, 'corridor.txt', corridor), 'a corridor of the player\'s own starts');
+  const ahead = { id: 3, x: stick.x, y: stick.y - stick.reach };
+  await touch(page, 'touchStart', [{ id: 3, x: stick.x, y: stick.y }]);
+  await drag(page, 3, stick, ahead, 3);
+  await touch(page, 'touchStart', [ahead, { id: 4, x: 600, y: 200 }]);
+  await drag(page, 4, { x: 600, y: 200 }, { x: 600, y: 260 }, 3, [ahead]);
+  await touch(page, 'touchMove', [ahead]);  // the second finger lifts
   const won = await waitForState(page, 'won', 60000);
   await touch(page, 'touchEnd', []);
-  check(won, 'the stick still walks after the other finger lifts: the corridor is won');
+  check(won, 'the stick walks on while another finger comes and goes: the corridor is won');
   await page.close();
 }
 
