@@ -3,7 +3,8 @@
 // mouse: on a phone's screen (touch, 390x844 and 844x390) the touch controls show at the first touch and
 // hide again at a key or the mouse, a corridor is won with the touch stick alone, a drag on the right half turns the
 // view, and walking and turning go together with two fingers; a gamepad (the browser's own, stood in for
-// before the game loads) walks a corridor to the win.
+// before the game loads) walks a corridor to the win, and one plugged in while playing turns the view
+// until it is pulled out.
 // Usage: node input_test.js (with puppeteer-core on NODE_PATH; CHROMIUM names the browser, default chromium).
 
 const { spawn } = require('child_process');
@@ -49,12 +50,12 @@ function startServer() {
 }
 
 // A page on a phone's screen of `size` (or a desktop's, without touch, when `size` is null), with
-// `beforeLoad` run in it before its own scripts.
+// `beforeLoad` (a function and its arguments) run in it before its own scripts.
 async function openPage(browser, origin, address, watch, size, beforeLoad) {
   const page = await browser.newPage();
   page.on('pageerror', (error) => watch.errors.push(String(error)));
   if (beforeLoad) {
-    await page.evaluateOnNewDocument(beforeLoad);
+    await page.evaluateOnNewDocument(...beforeLoad);
   }
   if (size) {
     await page.setViewport({ ...size, isMobile: true, hasTouch: true, deviceScaleFactor: 1 });
@@ -219,31 +220,65 @@ async function walkAndTurnTogether(browser, origin, watch, scratch) {
 }
 
 // Runs in the page before its scripts: the browser reports one standard gamepad, which the test sets
-// through window.fakePad.
-function fakeGamepad() {
+// through window.fakePad; unless `plugged`, only once window.plugFakePad(true) plugged it in, and
+// window.plugFakePad(false) pulls it out again.
+function fakeGamepad(plugged) {
   const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
   const pad = { id: 'Fake pad', index: 0, connected: true, mapping: 'standard', timestamp: 0,
     axes: [0, 0, 0, 0], buttons };
   window.fakePad = pad;
   navigator.getGamepads = () => {
     pad.timestamp = performance.now();
-    return [pad, null, null, null];
+    return [plugged ? pad : null, null, null, null];
+  };
+  window.plugFakePad = (now) => {
+    plugged = now;
+    pad.connected = now;
+    const event = new Event(now ? 'gamepadconnected' : 'gamepaddisconnected');
+    event.gamepad = pad;
+    window.dispatchEvent(event);
   };
 }
 
+function setPad(page, part, index, value) {
+  return page.evaluate((which, at, to) => {
+    window.fakePad[which][at] = which === 'axes' ? to : { pressed: to !== 0, touched: to !== 0, value: to };
+  }, part, index, value);
+}
+
 async function gamepadWins(browser, origin, watch, scratch) {
-  const page = await openPage(browser, origin, '/?map=map1.txt', watch, null, fakeGamepad);
+  const page = await openPage(browser, origin, '/?map=map1.txt', watch, null, [fakeGamepad, true]);
   check(await waitForState(page, 'playing'), 'map1.txt starts with a gamepad there');
   check(await openOwnMap(page, scratch, 'corridor.txt', corridor), 'a corridor of the player\'s own starts');
-  await page.evaluate(() => { window.fakePad.buttons[8] = { pressed: true, touched: true, value: 1 }; });
+  await setPad(page, 'buttons', 8, 1);
   await pause(300);
-  await page.evaluate(() => { window.fakePad.buttons[8] = { pressed: false, touched: false, value: 0 }; });
+  await setPad(page, 'buttons', 8, 0);
   await pause(500);
   check(await page.evaluate(() => document.body.dataset.state) === 'playing', 'Back does nothing on a page');
-  await page.evaluate(() => { window.fakePad.axes[1] = -1; });
+  await setPad(page, 'axes', 1, -1);
   const won = await waitForState(page, 'won', 60000);
-  await page.evaluate(() => { window.fakePad.axes[1] = 0; });
   check(won, 'the gamepad\'s left stick walks the corridor to the win');
+  await page.close();
+}
+
+// In a bend, where nothing in view moves by itself, a pad plugged in while the game plays turns the view
+// with its right stick, and once pulled out turns it no more.
+async function gamepadComesAndGoes(browser, origin, watch, scratch) {
+  const page = await openPage(browser, origin, '/?map=map1.txt', watch, null, [fakeGamepad, false]);
+  check(await waitForState(page, 'playing'), 'map1.txt starts without a gamepad');
+  check(await openOwnMap(page, scratch, 'bend.txt', bend), 'a bend of the player\'s own starts');
+  await page.addStyleTag({ content: '#hint, #panel { visibility: hidden !important; }' });
+  const before = await canvasShot(page);
+  await page.evaluate(() => window.plugFakePad(true));
+  check(before === await canvasShot(page), 'a pad plugged in at rest changes nothing');
+  await setPad(page, 'axes', 2, 1);
+  await pause(300);
+  await setPad(page, 'axes', 2, 0);
+  const turned = await canvasShot(page);
+  check(before !== turned, 'its right stick turns the view');
+  await page.evaluate(() => window.plugFakePad(false));
+  await setPad(page, 'axes', 2, 1);
+  check(turned === await canvasShot(page), 'pulled out, it turns the view no more');
   await page.close();
 }
 
@@ -267,6 +302,7 @@ async function main() {
     await dragTurns(browser, origin, watch, scratch);
     await walkAndTurnTogether(browser, origin, watch, scratch);
     await gamepadWins(browser, origin, watch, scratch);
+    await gamepadComesAndGoes(browser, origin, watch, scratch);
     check(watch.errors.length === 0, `no script error on the page (${watch.errors.join('; ') || 'none'})`);
   } finally {
     if (browser) {
