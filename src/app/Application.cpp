@@ -81,6 +81,8 @@ int RunMaze(int argc, char** argv)
         SDL_Quit();
         return -1;
     }
+    // Apart from the video: a system without game controllers still plays with the keyboard.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_Window* window = OpenWindow(options, windowWidth, windowHeight);
     SDL_GLContext context = SDL_GL_CreateContext(window);
     SDL_SetRelativeMouseMode(SDL_TRUE);

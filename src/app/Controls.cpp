@@ -17,7 +17,11 @@ float Axis(Platform& platform, GameKey positive, GameKey negative)
 
 PlayerCommand Controls::NextCommand()
 {
-    return CommandFromKeys(platform);
+    PlayerCommand command = Strongest(CommandFromKeys(platform), pads.NextCommand());
+    for (CommandSource* source : others) {
+        command = Strongest(command, source->NextCommand());
+    }
+    return command;
 }
 
 PlayerCommand CommandFromKeys(Platform& platform)

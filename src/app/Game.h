@@ -57,6 +57,7 @@ public:
     Player& GetPlayer() { return *player; }
     Camera& GetCamera() { return *camera; }
     Renderer& GetRenderer() { return renderer; }
+    Controls& GetControls() { return controls; }
 
 private:
     // Sorts the player's solids and sets the draw mode, on another thread when one can start (the future
@@ -70,7 +71,7 @@ private:
 
     Platform& platform;
     unsigned levelThreads;
-    Controls controls;  // the keyboard, read at each of the player's updates
+    Controls controls;  // the keyboard, the pads and the like, read at each of the player's updates
     Renderer renderer;
     ModelRegistry registry;
     std::unique_ptr<Map> map;

@@ -12,6 +12,7 @@ LoopTurn RunOneFrame(SDL_Window* window, Game& game, LoopState& state, FrameLog&
 {
     SDL_Event sdlEvent;
     while (SDL_PollEvent(&sdlEvent)) {
+        game.GetControls().HandleSdlEvent(sdlEvent);
         const InputEvent event = TranslateSdlEvent(sdlEvent);
         HandleWindowEvent(event, state, window, policy);
         game.HandleEvent(event);

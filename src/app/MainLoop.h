@@ -36,7 +36,7 @@ struct LoopTurn {
 // failed frame prints its failure and ends with its status. Nothing for a step that goes on or quits.
 std::optional<Failure> EarlyEnding(const LoopStep& step);
 
-// One turn of the main loop: every queued event (the window-level ones as `policy` says), the clear, the
-// frame pass and the swap. A frame in which quit arrives is still drawn and shown; a won or failed frame
+// One turn of the main loop: every queued event (pads coming and going to the game's controls, the
+// window-level ones as `policy` says, then the game's own), the clear, the frame pass and the swap. A frame in which quit arrives is still drawn and shown; a won or failed frame
 // is neither finished nor shown.
 LoopTurn RunOneFrame(SDL_Window* window, Game& game, LoopState& state, FrameLog& frameLog, const WindowPolicy& policy);

@@ -6,6 +6,7 @@
 #include "render/GL.h"
 #include "render/Renderer.h"
 #include "web/WebPage.h"
+#include "web/WebTouch.h"
 
 #include <emscripten/html5.h>
 
@@ -40,6 +41,10 @@ void CanvasSize(int& width, int& height)
 WebSession::WebSession(const std::string& firstMap) : asked(firstMap)
 {
     SDL_Init(SDL_INIT_VIDEO);
+    // Apart from the video: a browser without gamepads still plays with the keyboard and the touch screen.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    // Fingers have controls of their own (web/touch.js): they must not act as a mouse too.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetEventFilter(KeepEvent, nullptr);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -103,6 +108,7 @@ void WebSession::StartGame(const std::string& path)
     PageShowState(PageState::Loading);
     // Threads in a browser need cross-origin isolation headers that a plain file host does not send.
     game = std::make_unique<Game>(platform, 1);
+    game->GetControls().AddSource(PageTouch());
     const bool muted = loop.muted;
     loop = LoopState{};
     loop.muted = muted;

@@ -31,8 +31,9 @@ if [ ! -f "$modules/.complete" ]; then
   touch "$modules/.complete"
 fi
 
-# The game's page, then its map editor; both run, and either failing fails the test.
+# The game's page, its touch screens and gamepads, then its map editor; all run, and any failing fails the test.
 status=0
-NODE_PATH="$modules/node_modules" CHROMIUM="$(command -v chromium)" node tests/web/web_test.js || status=1
-NODE_PATH="$modules/node_modules" CHROMIUM="$(command -v chromium)" node tests/web/editor_test.js || status=1
+for script in web_test.js input_test.js editor_test.js; do
+  NODE_PATH="$modules/node_modules" CHROMIUM="$(command -v chromium)" node "tests/web/$script" || status=1
+done
 exit $status

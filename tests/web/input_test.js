@@ -1,0 +1,321 @@
+'use strict';
+// Plays the browser build (build-web/site/) in headless Chromium with other hands than a keyboard and a
+// mouse: on a phone's screen (touch, 390x844 and 844x390) the touch controls show at the first touch and
+// hide again at a key or the mouse, a corridor is won with the touch stick alone, a drag on the right half turns the
+// view, and walking and turning go together with two fingers; a gamepad (the browser's own, stood in for
+// before the game loads) walks a corridor to the win, and one plugged in while playing turns the view
+// until it is pulled out.
+// Usage: node input_test.js (with puppeteer-core on NODE_PATH; CHROMIUM names the browser, default chromium).
+
+const { spawn } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const root = path.resolve(__dirname, '../..');
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+const startTimeout = 90000;
+const corridor = '9 3\nWWWWWWWWW\nWS00000GW\nWWWWWWWWW\n';
+// The goal round a bend, out of sight: nothing in view moves unless the view turns.
+const bend = '6 5\nWWWWWW\nWS000W\nWWWW0W\nWWWW0W\nWWWWGW\n';
+const portrait = { width: 390, height: 844 };
+const landscape = { width: 844, height: 390 };
+
+let failures = 0;
+function check(condition, what) {
+  console.log(`${condition ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!condition) {
+    failures += 1;
+  }
+}
+
+function pause(ms) {
+  return new Promise((resolve) => setTimeout(resolve, ms));
+}
+
+function startServer() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('bash', [path.join(root, 'scripts/serve-web.sh'), '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+    let output = '';
+    server.stdout.on('data', (chunk) => {
+      output += chunk;
+      const found = output.match(/http:\/\/127\.0\.0\.1:(\d+)\//);
+      if (found) {
+        resolve({ server, origin: found[0].slice(0, -1) });
+      }
+    });
+    server.on('exit', (code) => reject(new Error(`the server stopped (status ${code}): ${output}`)));
+  });
+}
+
+// A page on a phone's screen of `size` (or a desktop's, without touch, when `size` is null), with
+// `beforeLoad` (a function and its arguments) run in it before its own scripts.
+async function openPage(browser, origin, address, watch, size, beforeLoad) {
+  const page = await browser.newPage();
+  page.on('pageerror', (error) => watch.errors.push(String(error)));
+  if (beforeLoad) {
+    await page.evaluateOnNewDocument(...beforeLoad);
+  }
+  if (size) {
+    await page.setViewport({ ...size, isMobile: true, hasTouch: true, deviceScaleFactor: 1 });
+  } else {
+    await page.setViewport({ width: 960, height: 540 });
+  }
+  await page.goto(origin + address);
+  page.touch = await page.createCDPSession();
+  return page;
+}
+
+function waitForState(page, state, timeout = startTimeout) {
+  return page.waitForFunction((wanted) => document.body.dataset.state === wanted, { timeout }, state)
+    .then(() => true, () => false);
+}
+
+// A map of the player's own, opened from the file input, playing.
+async function openOwnMap(page, scratch, name, text) {
+  const file = path.join(scratch, name);
+  fs.writeFileSync(file, text);
+  await (await page.$('#own')).uploadFile(file);
+  await page.waitForFunction((line) => document.getElementById('console').textContent.includes(line),
+    { timeout: startTimeout }, 'Row 1: ' + text.split('\n')[2]);
+  return waitForState(page, 'playing');
+}
+
+// Sends the fingers now on the screen, `points` of {id, x, y}: a finger left out of the list lifts, and
+// touchEnd (with none) lifts them all.
+async function touch(page, type, points) {
+  await page.touch.send('Input.dispatchTouchEvent', {
+    type, touchPoints: points.map((p) => ({ x: p.x, y: p.y, id: p.id, radiusX: 5, radiusY: 5, force: 1 })),
+  });
+}
+
+// A finger's drag from `from` to `to` in `steps`, with `others` held still meanwhile.
+async function drag(page, id, from, to, steps, others = []) {
+  for (let i = 1; i <= steps; i++) {
+    const x = from.x + ((to.x - from.x) * i) / steps;
+    const y = from.y + ((to.y - from.y) * i) / steps;
+    await touch(page, 'touchMove', [...others, { id, x, y }]);
+    await pause(30);
+  }
+}
+
+// Whether the element takes up room on the page, its own display and its parents' allowing.
+function shown(page, selector) {
+  return page.$eval(selector, (element) => element.getClientRects().length > 0);
+}
+
+// The middle of the stick's base and its reach, in CSS pixels.
+function stickPlace(page) {
+  return page.$eval('#touch-base', (base) => {
+    const box = base.getBoundingClientRect();
+    return { x: box.left + box.width / 2, y: box.top + box.height / 2, reach: box.width / 2 };
+  });
+}
+
+// The canvas alone, without the page's panels and the touch controls over it.
+async function canvasShot(page) {
+  await pause(300);
+  return (await page.$('#canvas')).screenshot({ encoding: 'base64' });
+}
+
+async function touchControlsShowAndHide(browser, origin, watch) {
+  const page = await openPage(browser, origin, '/?map=map1.txt', watch, portrait);
+  check(await waitForState(page, 'playing'), 'map1.txt starts on a phone');
+  check(!(await shown(page, '#touch')), 'no touch controls before a touch');
+  await touch(page, 'touchStart', [{ id: 0, x: 300, y: 780 }]);
+  await touch(page, 'touchEnd', []);
+  check(await shown(page, '#touch'), 'the first touch shows the touch controls');
+  check(await shown(page, '#touch-base') && await shown(page, '#touch-jump') && await shown(page, '#touch-crouch') &&
+    await shown(page, '#touch-drop'), 'a stick and the jump, crouch and drop buttons');
+  check(await page.evaluate(() => document.pointerLockElement === null), 'a touch takes no pointer lock');
+  const audio = await page.waitForFunction(() => {
+    const context = window.Module.SDL2 && window.Module.SDL2.audioContext;
+    return !context || context.state !== 'suspended';
+  }, { timeout: 5000 }).then(() => true, () => false);
+  check(audio, 'the first touch starts the sound');
+  const stick = await stickPlace(page);
+  check(stick.x < portrait.width / 2 && stick.y > portrait.height / 2, 'the stick sits bottom left');
+  check(await page.$eval('#canvas', (canvas) => getComputedStyle(canvas).touchAction) === 'none',
+    'the canvas neither scrolls nor zooms under a finger');
+  await page.keyboard.press('h');
+  check(!(await shown(page, '#touch')), 'a key hides the touch controls');
+  await touch(page, 'touchStart', [{ id: 0, x: 300, y: 780 }]);
+  await touch(page, 'touchEnd', []);
+  check(await shown(page, '#touch'), 'another touch shows them again');
+  await page.mouse.move(100, 100);
+  await page.mouse.move(120, 110);
+  check(!(await shown(page, '#touch')), 'the mouse hides them');
+  await page.close();
+}
+
+async function touchStickWins(browser, origin, watch, scratch) {
+  const page = await openPage(browser, origin, '/?map=map1.txt', watch, portrait);
+  check(await waitForState(page, 'playing'), 'map1.txt starts on a phone');
+  check(await openOwnMap(page, scratch, 'corridor.txt', corridor), 'a corridor of the player\'s own starts');
+  await touch(page, 'touchStart', [{ id: 0, x: 300, y: 780 }]);
+  await touch(page, 'touchEnd', []);
+  const stick = await stickPlace(page);
+  await touch(page, 'touchStart', [{ id: 1, x: stick.x, y: stick.y }]);
+  await drag(page, 1, stick, { x: stick.x, y: stick.y - stick.reach * 1.2 }, 5);
+  const won = await waitForState(page, 'won', 60000);
+  await touch(page, 'touchEnd', []);
+  check(won, 'the touch stick alone wins the corridor');
+  await page.close();
+}
+
+async function dragTurns(browser, origin, watch, scratch) {
+  const page = await openPage(browser, origin, '/?map=map1.txt', watch, portrait);
+  check(await waitForState(page, 'playing'), 'map1.txt starts on a phone');
+  check(await openOwnMap(page, scratch, 'bend.txt', bend), 'a bend of the player\'s own starts');
+  await page.addStyleTag({ content: '#hint, #panel { visibility: hidden !important; } #touch { opacity: 0; }' });
+  await touch(page, 'touchStart', [{ id: 0, x: 300, y: 780 }]);
+  await touch(page, 'touchEnd', []);
+  const before = await canvasShot(page);
+  const stick = await stickPlace(page);
+  await touch(page, 'touchStart', [{ id: 1, x: stick.x, y: stick.y }]);
+  await touch(page, 'touchEnd', []);
+  check(before === await canvasShot(page), 'a tap on the stick\'s middle moves nothing');
+  await touch(page, 'touchStart', [{ id: 2, x: 250, y: 300 }]);
+  await drag(page, 2, { x: 250, y: 300 }, { x: 330, y: 300 }, 8);
+  await touch(page, 'touchEnd', []);
+  check(before !== await canvasShot(page), 'a drag on the right half turns the view');
+  await page.close();
+}
+
+// Two fingers on a phone held sideways. In a bend, where nothing in view moves by itself: one finger holds
+// the stick back against the wall behind, and the other turns the view meanwhile. In a corridor: one
+// finger walks while the other lands, drags and lifts, and the walk goes on to the win.
+async function walkAndTurnTogether(browser, origin, watch, scratch) {
+  const page = await openPage(browser, origin, '/?map=map1.txt', watch, landscape);
+  check(await waitForState(page, 'playing'), 'map1.txt starts on a phone held sideways');
+  check(await openOwnMap(page, scratch, 'bend.txt', bend), 'a bend of the player\'s own starts');
+  await touch(page, 'touchStart', [{ id: 0, x: 700, y: 200 }]);
+  await touch(page, 'touchEnd', []);
+  await page.addStyleTag({ content: '#hint, #panel { visibility: hidden !important; } #touch { opacity: 0; }' });
+  const stick = await stickPlace(page);
+  const back = { id: 1, x: stick.x, y: stick.y + stick.reach };
+  await touch(page, 'touchStart', [{ id: 1, x: stick.x, y: stick.y }]);
+  await drag(page, 1, stick, back, 3);
+  await pause(1000);
+  const against = await canvasShot(page);
+  check(against === await canvasShot(page), 'held back against the wall, the view holds still');
+  const turner = { id: 2, x: 600, y: 200 };
+  await touch(page, 'touchStart', [back, turner]);
+  await drag(page, 2, turner, { x: 680, y: 200 }, 5, [back]);
+  check(against !== await canvasShot(page), 'a second finger turns the view while the first holds the stick');
+  await touch(page, 'touchEnd', []);
+
+  check(await openOwnMap(page, scratch, 'corridor.txt', corridor), 'a corridor of the player\'s own starts');
+  const ahead = { id: 3, x: stick.x, y: stick.y - stick.reach };
+  await touch(page, 'touchStart', [{ id: 3, x: stick.x, y: stick.y }]);
+  await drag(page, 3, stick, ahead, 3);
+  await touch(page, 'touchStart', [ahead, { id: 4, x: 600, y: 200 }]);
+  await drag(page, 4, { x: 600, y: 200 }, { x: 600, y: 260 }, 3, [ahead]);
+  await touch(page, 'touchMove', [ahead]);  // the second finger lifts
+  const won = await waitForState(page, 'won', 60000);
+  await touch(page, 'touchEnd', []);
+  check(won, 'the stick walks on while another finger comes and goes: the corridor is won');
+  await page.close();
+}
+
+// Runs in the page before its scripts: the browser reports one standard gamepad, which the test sets
+// through window.fakePad; unless `plugged`, only once window.plugFakePad(true) plugged it in, and
+// window.plugFakePad(false) pulls it out again.
+function fakeGamepad(plugged) {
+  const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+  const pad = { id: 'Fake pad', index: 0, connected: true, mapping: 'standard', timestamp: 0,
+    axes: [0, 0, 0, 0], buttons };
+  window.fakePad = pad;
+  navigator.getGamepads = () => {
+    pad.timestamp = performance.now();
+    return [plugged ? pad : null, null, null, null];
+  };
+  window.plugFakePad = (now) => {
+    plugged = now;
+    pad.connected = now;
+    const event = new Event(now ? 'gamepadconnected' : 'gamepaddisconnected');
+    event.gamepad = pad;
+    window.dispatchEvent(event);
+  };
+}
+
+function setPad(page, part, index, value) {
+  return page.evaluate((which, at, to) => {
+    window.fakePad[which][at] = which === 'axes' ? to : { pressed: to !== 0, touched: to !== 0, value: to };
+  }, part, index, value);
+}
+
+async function gamepadWins(browser, origin, watch, scratch) {
+  const page = await openPage(browser, origin, '/?map=map1.txt', watch, null, [fakeGamepad, true]);
+  check(await waitForState(page, 'playing'), 'map1.txt starts with a gamepad there');
+  check(await openOwnMap(page, scratch, 'corridor.txt', corridor), 'a corridor of the player\'s own starts');
+  await setPad(page, 'buttons', 8, 1);
+  await pause(300);
+  await setPad(page, 'buttons', 8, 0);
+  await pause(500);
+  check(await page.evaluate(() => document.body.dataset.state) === 'playing', 'Back does nothing on a page');
+  await setPad(page, 'axes', 1, -1);
+  const won = await waitForState(page, 'won', 60000);
+  check(won, 'the gamepad\'s left stick walks the corridor to the win');
+  await page.close();
+}
+
+// In a bend, where nothing in view moves by itself, a pad plugged in while the game plays turns the view
+// with its right stick, and once pulled out turns it no more.
+async function gamepadComesAndGoes(browser, origin, watch, scratch) {
+  const page = await openPage(browser, origin, '/?map=map1.txt', watch, null, [fakeGamepad, false]);
+  check(await waitForState(page, 'playing'), 'map1.txt starts without a gamepad');
+  check(await openOwnMap(page, scratch, 'bend.txt', bend), 'a bend of the player\'s own starts');
+  await page.addStyleTag({ content: '#hint, #panel { visibility: hidden !important; }' });
+  const before = await canvasShot(page);
+  await page.evaluate(() => window.plugFakePad(true));
+  check(before === await canvasShot(page), 'a pad plugged in at rest changes nothing');
+  await setPad(page, 'axes', 2, 1);
+  await pause(300);
+  await setPad(page, 'axes', 2, 0);
+  const turned = await canvasShot(page);
+  check(before !== turned, 'its right stick turns the view');
+  await page.evaluate(() => window.plugFakePad(false));
+  await setPad(page, 'axes', 2, 1);
+  check(turned === await canvasShot(page), 'pulled out, it turns the view no more');
+  await page.close();
+}
+
+async function main() {
+  const began = Date.now();
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'maze-input-test-'));
+  const { server, origin } = await startServer();
+  const watch = { errors: [] };
+  let browser;
+  try {
+    browser = await puppeteer.launch({
+      executablePath: chromium,
+      ignoreDefaultArgs: true,
+      args: ['--headless', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+        '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+        '--mute-audio', `--user-data-dir=${path.join(scratch, 'profile')}`, 'about:blank'],
+      protocolTimeout: 180000,
+    });
+    await touchControlsShowAndHide(browser, origin, watch);
+    await touchStickWins(browser, origin, watch, scratch);
+    await dragTurns(browser, origin, watch, scratch);
+    await walkAndTurnTogether(browser, origin, watch, scratch);
+    await gamepadWins(browser, origin, watch, scratch);
+    await gamepadComesAndGoes(browser, origin, watch, scratch);
+    check(watch.errors.length === 0, `no script error on the page (${watch.errors.join('; ') || 'none'})`);
+  } finally {
+    if (browser) {
+      await browser.close();
+    }
+    server.kill();
+    fs.rmSync(scratch, { recursive: true, force: true });
+  }
+  console.log(`input test: ${failures === 0 ? 'passed' : `${failures} checks failed`} in ${((Date.now() - began) / 1000).toFixed(1)} s`);
+  process.exit(failures === 0 ? 0 : 1);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
