@@ -4,8 +4,7 @@
 #include "core/Platform.h"
 
 // The platform of the game in a browser: the game's own clock, SDL's keyboard; the mouse turns the view
-// only while the page holds the pointer lock (SDL keeps its relative mode on while the browser has given
-// the mouse back).
+// only while the page holds the pointer lock.
 class WebPlatform final : public Platform {
 public:
     // The time the game's updates stand for, from its start (set by the session before each frame):

@@ -75,7 +75,8 @@ WebSession::WebSession(const std::string& firstMap) : asked(firstMap)
     window = SDL_CreateWindow("maze", 0, 0, static_cast<int>(cssWidth), static_cast<int>(cssHeight),
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     context = SDL_GL_CreateContext(window);
-    SDL_SetRelativeMouseMode(SDL_TRUE);
+    // No relative mode: SDL would ask for the pointer lock, which the browser grants at the next key
+    // pressed. The page asks at a click; SDL reports the mouse's moves as relative while it is locked.
     // Without WebGL2 there is no context, and no game can start.
     hasGL = context != nullptr && LoadGL(nullptr);
     if (!hasGL) {
