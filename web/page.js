@@ -8,6 +8,7 @@
   const consoleBox = document.getElementById('console-box');
   const menuButton = document.getElementById('menu-button');
   const fullscreen = document.getElementById('fullscreen');
+  const fullscreenLabel = document.getElementById('fullscreen-label');
   const loading = document.getElementById('loading');
   const loadingText = document.getElementById('loading-text');
   const loadingBar = document.getElementById('loading-bar');
@@ -212,7 +213,7 @@
   fullscreen.hidden = !(document.fullscreenEnabled || document.webkitFullscreenEnabled);
   fullscreen.addEventListener('click', switchFullscreen);
   const fullscreenChanged = () => {
-    fullscreen.textContent = fullscreenElement() ? '\u26F6 Leave fullscreen' : '\u26F6 Fullscreen';
+    fullscreenLabel.textContent = fullscreenElement() ? 'Leave fullscreen' : 'Fullscreen';
   };
   document.addEventListener('fullscreenchange', fullscreenChanged);
   document.addEventListener('webkitfullscreenchange', fullscreenChanged);
