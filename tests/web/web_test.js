@@ -86,16 +86,14 @@ function waitForConsole(page, text, timeout = startTimeout) {
 
 // Everything the page puts over the canvas.
 const overlays = '#panel, #paused, #notice, #loading, .corner';
-const sky = [51, 102, 204];  // the colour a frame is cleared to
-
 // The canvas alone (the page's panels hidden a moment): how many colours, the share of the commonest, and
-// the share of the sky's colour.
+// the share of the golden crystal's yellows.
 async function canvasColours(page) {
   await page.evaluate((selector) => document.querySelectorAll(selector).forEach((e) => e.classList.add('shot')), overlays);
   await page.addStyleTag({ content: '.shot { visibility: hidden !important; }' });
   const shot = await (await page.$('#canvas')).screenshot({ encoding: 'base64' });
   await page.evaluate(() => document.querySelectorAll('.shot').forEach((e) => e.classList.remove('shot')));
-  return page.evaluate(async (png, skyColour) => {
+  return page.evaluate(async (png) => {
     const image = new Image();
     image.src = 'data:image/png;base64,' + png;
     await image.decode();
@@ -106,16 +104,15 @@ async function canvasColours(page) {
     context.drawImage(image, 0, 0);
     const pixels = context.getImageData(0, 0, image.width, image.height).data;
     const counts = new Map();
-    let skyPixels = 0;
+    let golden = 0;
     for (let i = 0; i < pixels.length; i += 4) {
       const key = (pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2];
       counts.set(key, (counts.get(key) || 0) + 1);
-      const near = (c, v) => Math.abs(c - v) <= 2;
-      skyPixels += near(pixels[i], skyColour[0]) && near(pixels[i + 1], skyColour[1]) && near(pixels[i + 2], skyColour[2]) ? 1 : 0;
+      golden += pixels[i] > 100 && pixels[i + 1] > 100 && pixels[i + 2] < 0.3 * pixels[i] ? 1 : 0;
     }
     const total = pixels.length / 4;
-    return { distinct: counts.size, commonest: Math.max(...counts.values()) / total, sky: skyPixels / total };
-  }, shot, sky);
+    return { distinct: counts.size, commonest: Math.max(...counts.values()) / total, golden: golden / total };
+  }, shot);
 }
 
 // Runs in the page before its scripts: whatever is connected to an audio context's output is also fed to
@@ -310,9 +307,10 @@ async function ownCorridorWon(browser, origin, watch, scratch) {
   const won = await waitForState(page, 'won', 60000);
   await page.keyboard.up('w');
   check(won, 'holding W wins the corridor');
+  // A frame that stopped at the goal lacks the goal itself, and whatever comes after it in the level.
   const behind = await canvasColours(page);
-  console.log(`     behind the notice the sky's colour covers ${(behind.sky * 100).toFixed(1)}% of the canvas`);
-  check(behind.distinct > 50 && behind.sky < 0.01, 'behind the notice stands the last whole frame, not one that stops at the goal');
+  console.log(`     behind the notice the crystal's yellows cover ${(behind.golden * 100).toFixed(1)}% of the canvas`);
+  check(behind.distinct > 50 && behind.golden > 0.01, 'behind the notice stands the last whole frame, the crystal in it');
   const notice = await page.$eval('#notice-text', (element) => element.textContent);
   check(/Congratulations/.test(notice), `the page shows the congratulation ("${notice.trim()}")`);
   check((await consoleText(page)).includes('Congratulations! You successfully completed the maze!'),
