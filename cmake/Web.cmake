@@ -18,10 +18,14 @@ target_include_directories(glm::glm INTERFACE ${CMAKE_BINARY_DIR}/glm-include)
 
 add_library(Threads::Threads INTERFACE IMPORTED)
 
+# makeassets draws the page's icons. It must run on the build machine: the web build is given the build
+# machine's makeassets (scripts/build-web.sh builds it).
+set(MAZE_MAKEASSETS "" CACHE FILEPATH "The build machine's makeassets, which draws the page's icons")
+
 # maze_web_site(): the game for the browser, `maze` built from src/web over the game's libraries, and the
-# site in build-web/site/: the page (web/), the game's script and WebAssembly, and data/ preloaded whole;
-# beside them the map editor's WebAssembly (tools/mapedit, over the map checker's rules and mapgen's
-# generator).
+# site in build-web/site/: the page (web/) with its icons, the game's script and WebAssembly, and data/
+# preloaded whole; beside them the map editor's WebAssembly (tools/mapedit, over the map checker's rules
+# and mapgen's generator).
 function(maze_web_site)
   set(site ${CMAKE_BINARY_DIR}/site)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tools/mapcheck ${CMAKE_BINARY_DIR}/tools/mapcheck)
@@ -44,6 +48,18 @@ function(maze_web_site)
     # (read from a file: a dollar sign does not pass through the build tools' quoting intact).
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/audio-library-functions.json"
     --preload-file ${CMAKE_SOURCE_DIR}/data@/)
+
+  if(NOT MAZE_MAKEASSETS)
+    message(FATAL_ERROR "The page needs its icons: set MAZE_MAKEASSETS to a makeassets built for this machine")
+  endif()
+  set(icons ${CMAKE_BINARY_DIR}/icons)
+  add_custom_command(OUTPUT ${site}/icon-32.png ${site}/icon-256.png
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${icons}
+    COMMAND ${MAZE_MAKEASSETS} --icons ${icons}
+    COMMAND ${CMAKE_COMMAND} -E copy ${icons}/hicolor/32x32/apps/maze.png ${site}/icon-32.png
+    COMMAND ${CMAKE_COMMAND} -E copy ${icons}/hicolor/256x256/apps/maze.png ${site}/icon-256.png
+    DEPENDS ${MAZE_MAKEASSETS} VERBATIM)
+  add_custom_target(maze_page_icons ALL DEPENDS ${site}/icon-32.png ${site}/icon-256.png)
 
   file(GLOB page CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
   foreach(file ${page})

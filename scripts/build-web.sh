@@ -2,7 +2,8 @@
 # Builds the game for the browser into build-web/site/ (index.html and what it loads: the game's
 # WebAssembly, its script and the preloaded data files). Installs what is missing from Debian's archive
 # and builds SDL2 for the web once from Debian's own source package (scripts/build-sdl.sh, which installs
-# emscripten and keeps the library under ~/.cache/maze/). MAZE_JOBS sets the parallel jobs (default 2).
+# emscripten and keeps the library under ~/.cache/maze/); builds makeassets for this machine, which draws
+# the page's icons. MAZE_JOBS sets the parallel jobs (default 2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -13,7 +14,13 @@ bash scripts/setup.sh --play
 prefix=$(bash scripts/build-sdl.sh web | tail -n 1)
 echo "build-web: SDL2 for the web in $prefix"
 
+host=$root/build-web/host
+cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=Release -DMAZE_TESTS=OFF -DMAZE_BENCH=OFF -DMAZE_E2E=OFF \
+  -DMAZE_TOOL_NAMES=makeassets >/dev/null
+nice -n 10 cmake --build "$host" -j"$jobs" --target makeassets
+
 source scripts/emscripten-env.sh
-emcmake cmake --preset web -DSDL2_DIR="$prefix/lib/cmake/SDL2" >/dev/null
+emcmake cmake --preset web -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
+  -DMAZE_MAKEASSETS="$host/tools/makeassets/makeassets" >/dev/null
 nice -n 10 cmake --build build-web -j"$jobs"
 echo "build-web: the site is in $root/build-web/site/"

@@ -1,14 +1,22 @@
 'use strict';
 // The page around the game: the maze menu and ?map=, a map of one's own (file input or drop), the console
-// panel, the click that captures the mouse, and what the page shows when a game is won or refused. A maze
-// carried in the address (#map=..., unpacked by the map editor, editor.js) plays first; the editor plays
-// its maze through window.mazePage.
+// panel, the click that captures the mouse (the game pauses while the mouse is free), the download's
+// progress, the panel folded into a button on small screens, the fullscreen button, and what the page
+// shows when a game is won or refused. A maze carried in the address (#map=..., unpacked by the map
+// editor, editor.js) plays first; the editor plays its maze through window.mazePage.
 (function () {
   const canvas = document.getElementById('canvas');
+  const consoleBox = document.getElementById('console-box');
+  const menuButton = document.getElementById('menu-button');
+  const fullscreen = document.getElementById('fullscreen');
+  const fullscreenLabel = document.getElementById('fullscreen-label');
+  const loading = document.getElementById('loading');
+  const loadingText = document.getElementById('loading-text');
+  const loadingBar = document.getElementById('loading-bar');
+  const pausedNotice = document.getElementById('paused');
   const panelConsole = document.getElementById('console');
   const menu = document.getElementById('menu');
   const own = document.getElementById('own');
-  const hint = document.getElementById('hint');
   const notice = document.getElementById('notice');
   const noticeText = document.getElementById('notice-text');
   const again = document.getElementById('again');
@@ -20,6 +28,11 @@
   let currentMap = firstMap;
   let ready = false;
   let waiting = null;  // a map chosen before the game could take it
+  let paused = false;  // what the game was last told
+  // A screen too small for the panel beside the play: it folds into its button.
+  const smallScreen = window.matchMedia('(max-width: 700px), (max-height: 500px)');
+  // Played with the mouse, the game pauses while the mouse is free; a touch on the canvas plays by touch.
+  let mousePlay = !window.matchMedia('(pointer: coarse)').matches;
 
   // For the tests and the curious: when the first frame of the page's first game was shown.
   window.mazeTimings = {};
@@ -48,8 +61,58 @@
     return document.pointerLockElement === canvas;
   }
 
-  function showHint() {
-    hint.hidden = document.body.dataset.state !== 'playing' || locked();
+  // Keys go to the game only while it plays: with the mouse free (before the first click, after Esc) it
+  // waits, and says how to go on.
+  function followPointer() {
+    const pause = document.body.dataset.state === 'playing' && mousePlay && !locked();
+    pausedNotice.hidden = !pause;
+    if (pause !== paused && ready) {
+      paused = pause;
+      window.Module.ccall('maze_pause', null, ['number'], [pause ? 1 : 0]);
+    }
+  }
+
+  function showLoading(text, fraction) {
+    loading.hidden = false;
+    loadingText.textContent = text;
+    if (fraction === undefined) {
+      loadingBar.removeAttribute('value');
+    } else {
+      loadingBar.value = fraction;
+    }
+  }
+
+  // The runtime's own progress: the data file's download, then the start.
+  function runtimeStatus(text) {
+    const counts = /\((\d+)\/(\d+)\)/.exec(text);
+    if (counts) {
+      const megabytes = (bytes) => (bytes / 1048576).toFixed(1);
+      showLoading(`Downloading the game's data: ${megabytes(counts[1])} of ${megabytes(counts[2])} MB`,
+        Number(counts[1]) / Number(counts[2]));
+    } else if (text.startsWith('Downloading')) {
+      showLoading("Downloading the game's data");
+    } else if (text !== '' && document.body.dataset.state === 'loading') {
+      showLoading('Starting the game');
+    }
+  }
+
+  function setPanel(open) {
+    document.body.dataset.panel = open ? 'open' : 'folded';
+    menuButton.setAttribute('aria-expanded', String(open));
+  }
+
+  function fullscreenElement() {
+    return document.fullscreenElement || document.webkitFullscreenElement || null;
+  }
+
+  function switchFullscreen() {
+    const page = document.documentElement;
+    if (fullscreenElement()) {
+      (document.exitFullscreen || document.webkitExitFullscreen).call(document);
+    } else {
+      const request = page.requestFullscreen || page.webkitRequestFullscreen;
+      Promise.resolve(request.call(page, { navigationUI: 'hide' })).catch(() => {});
+    }
   }
 
   // The game's state: loading, playing (its first frame is shown), won or failed (the game stopped with
@@ -60,6 +123,15 @@
       window.mazeTimings.firstFrame = performance.now();
     }
     notice.hidden = !(state === 'won' || state === 'failed' || state === 'stopped');
+    if (state === 'loading') {
+      showLoading(`Loading ${currentMap}`);
+    } else {
+      loading.hidden = true;
+    }
+    // A refused map's message stays in the console, opened.
+    if (state === 'failed') {
+      consoleBox.open = true;
+    }
     noticeText.textContent = detail || '';
     // A refused map is opened again once it is fixed, from its file: only a won game is played again here.
     again.hidden = state !== 'won';
@@ -68,7 +140,7 @@
     if (state !== 'playing' && locked()) {
       document.exitPointerLock();
     }
-    showHint();
+    followPointer();
   }
 
   function openMap(path) {
@@ -78,6 +150,9 @@
       return;
     }
     consoleWrite('\n== ' + path + '\n');
+    if (smallScreen.matches) {
+      setPanel(false);
+    }
     setState('loading');
     window.Module.ccall('maze_open', null, ['string'], [path]);
   }
@@ -138,8 +213,10 @@
     printErr: (line) => console.warn(line),
     mazeConsole: consoleWrite,
     mazeState: setState,
+    setStatus: runtimeStatus,
     onRuntimeInitialized() {
       ready = true;
+      followPointer();
       this.onReadyQueue.splice(0).forEach((action) => action());
       if (waiting !== null) {
         const path = waiting;
@@ -159,6 +236,16 @@
   };
 
   chooseInMenu(firstMap);
+  setPanel(!smallScreen.matches);
+  smallScreen.addEventListener('change', () => setPanel(!smallScreen.matches));
+  menuButton.addEventListener('click', () => setPanel(document.body.dataset.panel !== 'open'));
+  fullscreen.hidden = !(document.fullscreenEnabled || document.webkitFullscreenEnabled);
+  fullscreen.addEventListener('click', switchFullscreen);
+  const fullscreenChanged = () => {
+    fullscreenLabel.textContent = fullscreenElement() ? 'Leave fullscreen' : 'Fullscreen';
+  };
+  document.addEventListener('fullscreenchange', fullscreenChanged);
+  document.addEventListener('webkitfullscreenchange', fullscreenChanged);
   menu.addEventListener('change', () => {
     history.replaceState(null, '', location.pathname + '?map=' + encodeURIComponent(menu.value));
     openMap(menu.value);
@@ -176,12 +263,22 @@
 
   canvas.addEventListener('click', () => {
     startSound();
-    if (document.body.dataset.state === 'playing' && !locked()) {
+    if (smallScreen.matches) {
+      setPanel(false);
+    }
+    if (document.body.dataset.state === 'playing' && mousePlay && !locked()) {
       canvas.requestPointerLock();
     }
   });
+  window.addEventListener('touchstart', () => {
+    startSound();
+    if (mousePlay) {
+      mousePlay = false;
+      followPointer();
+    }
+  }, { passive: true });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
-  document.addEventListener('pointerlockchange', showHint);
+  document.addEventListener('pointerlockchange', followPointer);
 
   window.addEventListener('dragover', (event) => {
     event.preventDefault();

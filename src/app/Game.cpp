@@ -140,9 +140,9 @@ void Game::SetCommandSource(CommandSource* source)
     player->commands = source != nullptr ? source : &controls;
 }
 
-FrameReport Game::FramePass()
+FrameReport Game::FramePass(bool drawn)
 {
-    return RunFramePass({*map, *player, *camera, renderer, culling ? &*culling : nullptr});
+    return RunFramePass({*map, *player, *camera, renderer, culling ? &*culling : nullptr, drawn});
 }
 
 void Game::ReleaseGL()

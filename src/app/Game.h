@@ -39,8 +39,8 @@ public:
     void HandleEvent(const InputEvent& event);
     // Runs between clearing and showing each frame: the player, the view, then every object in order.
     // Won as soon as the player touches the goal; the rest of that frame is not run. Hands out what
-    // happened since the last pass.
-    FrameReport FramePass();
+    // happened since the last pass. A pass that is not `drawn` makes no OpenGL call.
+    FrameReport FramePass(bool drawn = true);
     // Where the player's commands come from from now on: the game's own controls (null), or another
     // source that outlives the game, such as a program playing it.
     void SetCommandSource(CommandSource* source);

@@ -8,7 +8,8 @@
 
 #include <utility>
 
-LoopTurn RunOneFrame(SDL_Window* window, Game& game, LoopState& state, FrameLog& frameLog, const WindowPolicy& policy)
+LoopTurn RunOneFrame(SDL_Window* window, Game& game, LoopState& state, FrameLog& frameLog, const WindowPolicy& policy,
+                     int updates)
 {
     SDL_Event sdlEvent;
     while (SDL_PollEvent(&sdlEvent)) {
@@ -17,17 +18,26 @@ LoopTurn RunOneFrame(SDL_Window* window, Game& game, LoopState& state, FrameLog&
         HandleWindowEvent(event, state, window, policy);
         game.HandleEvent(event);
     }
-    game.GetRenderer().ClearFrame();
-    FrameReport report = game.FramePass();
-    if (report.outcome == FrameOutcome::Won) {
-        return {LoopStep::Won, std::move(report.events)};
+    FrameEvents events;
+    for (int update = 1; update <= updates; ++update) {
+        const bool shown = update == updates;
+        if (shown) {
+            game.GetRenderer().ClearFrame();
+        }
+        FrameReport report = game.FramePass(shown);
+        events.insert(events.end(), report.events.begin(), report.events.end());
+        if (report.outcome == FrameOutcome::Won) {
+            return {LoopStep::Won, std::move(events)};
+        }
+        if (report.outcome == FrameOutcome::Failed) {
+            return {LoopStep(std::move(*report.outcome.failure)), std::move(events)};
+        }
     }
-    if (report.outcome == FrameOutcome::Failed) {
-        return {LoopStep(std::move(*report.outcome.failure)), std::move(report.events)};
+    if (updates > 0) {
+        SDL_GL_SwapWindow(window);
+        frameLog.FrameShown();
     }
-    SDL_GL_SwapWindow(window);
-    frameLog.FrameShown();
-    return {state.quitRequested ? LoopStep::Quit : LoopStep::Continue, std::move(report.events)};
+    return {state.quitRequested ? LoopStep::Quit : LoopStep::Continue, std::move(events)};
 }
 
 std::optional<Failure> EarlyEnding(const LoopStep& step)

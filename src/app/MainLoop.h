@@ -37,6 +37,10 @@ struct LoopTurn {
 std::optional<Failure> EarlyEnding(const LoopStep& step);
 
 // One turn of the main loop: every queued event (pads coming and going to the game's controls, the
-// window-level ones as `policy` says, then the game's own), the clear, the frame pass and the swap. A frame in which quit arrives is still drawn and shown; a won or failed frame
-// is neither finished nor shown.
-LoopTurn RunOneFrame(SDL_Window* window, Game& game, LoopState& state, FrameLog& frameLog, const WindowPolicy& policy);
+// window-level ones as `policy` says, then the game's own), the clear, the frame pass and the swap. A frame
+// in which quit arrives is still drawn and shown; a won or failed frame is neither finished nor shown. The
+// desktop runs one update a turn; a host pacing the game by its own clock asks for `updates` passes, of
+// which only the last is drawn and shown, and with none the turn takes the events alone and leaves the
+// picture as it is. The turn stops at a won or failed pass.
+LoopTurn RunOneFrame(SDL_Window* window, Game& game, LoopState& state, FrameLog& frameLog, const WindowPolicy& policy,
+                     int updates = 1);

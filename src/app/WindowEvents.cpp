@@ -25,11 +25,15 @@ void HandleWindowEvent(const InputEvent& event, LoopState& state, SDL_Window* wi
         break;
     case Type::FocusGained:
         SDL_Log("Window focus gained");
-        SDL_SetRelativeMouseMode(SDL_TRUE);
+        if (policy.focusCapturesMouse) {
+            SDL_SetRelativeMouseMode(SDL_TRUE);
+        }
         break;
     case Type::FocusLost:
         SDL_Log("Window focus lost");
-        SDL_SetRelativeMouseMode(SDL_FALSE);
+        if (policy.focusCapturesMouse) {
+            SDL_SetRelativeMouseMode(SDL_FALSE);
+        }
         break;
     default:
         break;

@@ -38,20 +38,26 @@ FrameOutcome UpdateObject(GameObject& object)
 FrameReport RunFramePass(const FrameScene& scene)
 {
     Renderer& renderer = scene.renderer;
-    renderer.UseProgram();
+    // Unseen, the pass visits every object: the culling's list of visits comes from the view.
+    FrameCulling* culling = scene.drawn ? scene.culling : nullptr;
+    if (scene.drawn) {
+        renderer.UseProgram();
+    }
     scene.player.Update();
-    const glm::mat4 view = scene.camera.View();
-    renderer.UploadView(view);
-    renderer.UploadProjection();
-    renderer.BindFrameResources();
-    if (scene.culling != nullptr) {
-        scene.culling->BeginFrame(scene.camera, view, renderer.Projection());
+    if (scene.drawn) {
+        const glm::mat4 view = scene.camera.View();
+        renderer.UploadView(view);
+        renderer.UploadProjection();
+        renderer.BindFrameResources();
+        if (culling != nullptr) {
+            culling->BeginFrame(scene.camera, view, renderer.Projection());
+        }
     }
     // The player is the last entry, so it updates a second time, after the view went up. Drawing only
     // what can be seen, every object's logic still runs in list order; only draws are dropped, and objects
     // that only draw are not visited at all out of sight.
     const std::vector<GameObject*>& objects = scene.map.objects;
-    const std::vector<std::uint32_t>* visits = scene.culling != nullptr ? scene.culling->Visits() : nullptr;
+    const std::vector<std::uint32_t>* visits = culling != nullptr ? culling->Visits() : nullptr;
     const size_t count = visits != nullptr ? visits->size() : objects.size();
     for (size_t step = 0; step < count; ++step) {
         const size_t i = visits != nullptr ? (*visits)[step] : step;
@@ -60,17 +66,17 @@ FrameReport RunFramePass(const FrameScene& scene)
         if (outcome != FrameOutcome::Running) {
             return Report(std::move(outcome), scene.map);
         }
-        if (!object.IsDrawn()) {
+        if (!scene.drawn || !object.IsDrawn()) {
             continue;
         }
-        if (scene.culling == nullptr) {
+        if (culling == nullptr) {
             renderer.Draw(object.GetDrawRequest());
         } else {
-            scene.culling->Offer(i, object, renderer);
+            culling->Offer(i, object, renderer);
         }
     }
-    if (scene.culling != nullptr) {
-        scene.culling->EndFrame(renderer);
+    if (culling != nullptr) {
+        culling->EndFrame(renderer);
     }
     return Report(FrameOutcome::Running, scene.map);
 }

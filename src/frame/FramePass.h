@@ -36,13 +36,16 @@ struct FrameReport {
     FrameEvents events;
 };
 
-// What one frame pass works on. The culling is null while every object draws.
+// What one frame pass works on. The culling is null while every object draws. A pass that is not `drawn`
+// runs every update as a drawn one would and makes no OpenGL call: a host that runs several updates for one
+// picture (the browser's) draws only the last.
 struct FrameScene {
     Map& map;
     Player& player;
     Camera& camera;
     Renderer& renderer;
     FrameCulling* culling = nullptr;
+    bool drawn = true;
 };
 
 // The frame between clearing and showing: the program made current, the player's update, the view and

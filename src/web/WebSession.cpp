@@ -8,7 +8,11 @@
 #include "web/WebPage.h"
 #include "web/WebTouch.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -26,14 +30,33 @@ int KeepEvent(void*, SDL_Event* event)
     return 1;
 }
 
-// The page's canvas, in CSS pixels.
-void CanvasSize(int& width, int& height)
+// The most canvas pixels to a CSS pixel, and in all (about 2560 x 1440): a sharp picture on a phone's
+// screen, but no more pixels than a large screen's picture is worth drawing.
+constexpr double maxPixelRatio = 2.0;
+constexpr double maxPixels = 3.7e6;
+
+// The canvas on the page, in CSS pixels.
+void CanvasCssSize(double& width, double& height)
+{
+    emscripten_get_element_css_size("#canvas", &width, &height);
+    width = std::max(width, 1.0);
+    height = std::max(height, 1.0);
+}
+
+// The canvas's size in pixels: its size on the page at the screen's pixel ratio, within the limits.
+void CanvasPixels(int& width, int& height)
 {
     double cssWidth = 0;
     double cssHeight = 0;
-    emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
-    width = cssWidth >= 1 ? static_cast<int>(cssWidth) : 1;
-    height = cssHeight >= 1 ? static_cast<int>(cssHeight) : 1;
+    CanvasCssSize(cssWidth, cssHeight);
+    double ratio = std::min(emscripten_get_device_pixel_ratio(), maxPixelRatio);
+    const double pixels = cssWidth * cssHeight * ratio * ratio;
+    if (pixels > maxPixels) {
+        ratio = std::max(ratio * std::sqrt(maxPixels / pixels), std::min(ratio, 1.0));
+    }
+    // Cut as SDL cuts, so that both agree where there is no limit to apply.
+    width = std::max(1, static_cast<int>(cssWidth * ratio));
+    height = std::max(1, static_cast<int>(cssHeight * ratio));
 }
 
 } // namespace
@@ -49,11 +72,16 @@ WebSession::WebSession(const std::string& firstMap) : asked(firstMap)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    CanvasSize(width, height);
-    // Resizable: SDL then sizes the canvas from the page's style, and follows it.
-    window = SDL_CreateWindow("maze", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    double cssWidth = 0;
+    double cssHeight = 0;
+    CanvasCssSize(cssWidth, cssHeight);
+    // Resizable: SDL follows the page's style, keeping its window in CSS pixels (the mouse's moves are
+    // scaled by it) and the canvas at the screen's pixel ratio, which FollowCanvasSize then limits.
+    window = SDL_CreateWindow("maze", 0, 0, static_cast<int>(cssWidth), static_cast<int>(cssHeight),
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     context = SDL_GL_CreateContext(window);
-    SDL_SetRelativeMouseMode(SDL_TRUE);
+    // No relative mode: SDL would ask for the pointer lock, which the browser grants at the next key
+    // pressed. The page asks at a click; SDL reports the mouse's moves as relative while it is locked.
     // Without WebGL2 there is no context, and no game can start.
     hasGL = context != nullptr && LoadGL(nullptr);
     if (!hasGL) {
@@ -63,6 +91,7 @@ WebSession::WebSession(const std::string& firstMap) : asked(firstMap)
         return;
     }
     Renderer::PrintDriver();
+    FollowCanvasSize();
 }
 
 void WebSession::Open(const std::string& path)
@@ -81,17 +110,29 @@ void WebSession::Tick()
         asked.reset();
         StartGame(path);
     }
-    if (phase != Phase::Playing) {
+    if (hasGL) {
+        FollowCanvasSize();
+    }
+    const double now = emscripten_get_now();
+    if (phase != Phase::Playing || (paused && firstFrameShown)) {
         DrainEvents();
+        pacer.Resume(now);
         return;
     }
-    FollowCanvasSize();
-    const LoopTurn turn = RunOneFrame(window, *game, loop, frameLog, WindowPolicy::Page());
+    const int updates = pacer.UpdatesDue(now);
+    platform.SetTicks(pacer.GameTicks());
+    const LoopTurn turn = RunOneFrame(window, *game, loop, frameLog, WindowPolicy::Page(), updates);
     sound->AfterFrame(*game, turn.events, loop);
     const LoopStep& step = turn.step;
     if (step == LoopStep::Failed) {
         EndGame(step.failure->status, step.failure->message);
         return;
+    }
+    if (updates == 0) {
+        return;
+    }
+    if (step != LoopStep::Won) {
+        offscreen.Show(width, height);
     }
     if (!firstFrameShown) {
         firstFrameShown = true;
@@ -114,10 +155,7 @@ void WebSession::StartGame(const std::string& path)
     loop.muted = muted;
     firstFrameShown = false;
     phase = Phase::Starting;
-    SDL_GL_GetDrawableSize(window, &width, &height);
-    if (width < 1 || height < 1) {
-        CanvasSize(width, height);
-    }
+    platform.SetTicks(0);
     if (std::optional<Failure> failure = game->SetUp(path, width, height)) {
         EndGame(failure->status, failure->message);
         return;
@@ -130,6 +168,7 @@ void WebSession::StartGame(const std::string& path)
     }
     sound->StartLevel(*game, loop);
     phase = Phase::Playing;
+    pacer.Start(emscripten_get_now());
 }
 
 void WebSession::EndGame(int status, const std::string& message)
@@ -160,15 +199,26 @@ void WebSession::ReleaseGame()
 
 void WebSession::FollowCanvasSize()
 {
-    int drawableWidth = 0;
-    int drawableHeight = 0;
-    SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
-    if (drawableWidth < 1 || drawableHeight < 1 || (drawableWidth == width && drawableHeight == height)) {
+    int wide = 0;
+    int high = 0;
+    CanvasPixels(wide, high);
+    int canvasWide = 0;
+    int canvasHigh = 0;
+    emscripten_get_canvas_element_size("#canvas", &canvasWide, &canvasHigh);
+    if (wide == width && high == height && wide == canvasWide && high == canvasHigh) {
         return;
     }
-    width = drawableWidth;
-    height = drawableHeight;
-    game->GetRenderer().ResizeDrawingArea(width, height);
+    // A canvas given a new size is emptied: the last frame goes back on it, stretched, until the next.
+    if (wide != canvasWide || high != canvasHigh) {
+        emscripten_set_canvas_element_size("#canvas", wide, high);
+    }
+    offscreen.Show(wide, high);
+    width = wide;
+    height = high;
+    offscreen.Resize(width, height);
+    if (game) {
+        game->GetRenderer().ResizeDrawingArea(width, height);
+    }
 }
 
 void WebSession::DrainEvents()

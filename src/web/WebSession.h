@@ -3,7 +3,9 @@
 #include "app/FrameLog.h"
 #include "app/Game.h"
 #include "app/SoundHost.h"
+#include "app/UpdatePacer.h"
 #include "app/WindowEvents.h"
+#include "render/OffscreenFrame.h"
 #include "web/WebPlatform.h"
 
 #include <SDL2/SDL.h>
@@ -13,8 +15,10 @@
 #include <string>
 
 // The game in a browser page: one window on the page's canvas with its WebGL2 context for the whole visit,
-// and one game at a time in it. The browser owns the loop and calls Tick once per animation frame; the
-// page asks for a map with Open, and the next tick starts a game on it.
+// and one game at a time in it. The browser owns the loop and calls Tick once per animation frame, which
+// runs the updates the browser's clock calls for (60 a second); the page asks for a map with Open, and
+// the next tick starts a game on it. Frames are drawn aside and shown whole: a frame that ran no update,
+// or stopped at the goal, leaves the last picture on the canvas.
 class WebSession {
 public:
     // Opens the window and the context; the first game, on `firstMap`, starts at the first tick.
@@ -24,6 +28,9 @@ public:
     void Open(const std::string& path);
     // One pass of the browser's loop: starts an asked-for game, or runs a frame of the one playing.
     void Tick();
+    // While paused (the page's mouse is free) the game runs no update and takes no input; its first
+    // frame is still shown.
+    void SetPaused(bool paused) { this->paused = paused; }
 private:
     enum class Phase { Idle, Starting, Playing };
 
@@ -32,7 +39,8 @@ private:
     // and as the failure that stopped the game otherwise. Another game may start later.
     void EndGame(int status, const std::string& message);
     void ReleaseGame();
-    // The canvas follows the page's size; the game's view follows the canvas.
+    // The canvas's pixels follow the page's size and the screen's pixel ratio; the game's view follows
+    // the canvas, and the picture on it stays until the next frame is drawn.
     void FollowCanvasSize();
     void DrainEvents();
 
@@ -46,6 +54,9 @@ private:
     FrameLog frameLog;
     Phase phase = Phase::Idle;
     bool firstFrameShown = false;
+    bool paused = false;
+    UpdatePacer pacer;
+    OffscreenFrame offscreen;
     std::optional<std::string> asked;
     int width = 0;
     int height = 0;

@@ -8,7 +8,8 @@
 #include <string>
 
 // The game in a browser page (web/page.js around it). The page hands the map over the command line
-// (-m, from ?map=) and later through maze_open; the browser's animation frames run the game.
+// (-m, from ?map=) and later through maze_open, and pauses it through maze_pause; the browser's animation
+// frames run the game.
 
 namespace {
 
@@ -26,6 +27,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void maze_open(const char* path)
 {
     if (session != nullptr && path != nullptr) {
         session->Open(path);
+    }
+}
+
+// Called by the page: pauses the game (1) while the mouse is free, or lets it play on (0).
+extern "C" EMSCRIPTEN_KEEPALIVE void maze_pause(int paused)
+{
+    if (session != nullptr) {
+        session->SetPaused(paused != 0);
     }
 }
 

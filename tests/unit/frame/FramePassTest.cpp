@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -78,6 +79,45 @@ TEST(FramePass, ProjectionFollowsTheWindowSize)
     EXPECT_FLOAT_EQ(matrices[1].floats[0], 1.0f / (1536.0f / 864.0f * h));
     EXPECT_EQ(matrices[1].args[1], 1);
     EXPECT_EQ(matrices[1].args[2], GL_FALSE);
+}
+
+// A pass that is not drawn makes no OpenGL call and plays as a drawn one, culled or not: the same moves,
+// the same events (the key taken, the door opened) and the win in the same pass.
+TEST(FramePass, APassNotDrawnPlaysAsADrawnOneWithoutOpenGL)
+{
+    const char* const corridor =
+        "9 3\n"
+        "WWWWWWWWW\n"
+        "WSa0A00GW\n"
+        "WWWWWWWWW\n";
+    for (DrawMode mode : {DrawMode::Seen, DrawMode::All}) {
+        GameHarness drawn(corridor);
+        GameHarness mixed(corridor);
+        drawn.game.SetDrawMode(mode);
+        mixed.game.SetDrawMode(mode);
+        drawn.platform.Hold(GameKey::W);
+        mixed.platform.Hold(GameKey::W);
+        FrameEvents seen;
+        FrameOutcome outcome = FrameOutcome::Running;
+        for (int pass = 0; pass < 600 && outcome == FrameOutcome::Running; ++pass) {
+            outcome = drawn.Frame();
+            const bool shown = pass % 3 == 2;
+            RecordingGL::Clear();
+            const FrameReport report = mixed.game.FramePass(shown);
+            if (!shown) {
+                ASSERT_TRUE(RecordingGL::Calls().empty()) << "pass " << pass;
+            }
+            ASSERT_EQ(report.outcome.kind, outcome.kind) << "pass " << pass;
+            ASSERT_TRUE(report.events == drawn.events) << "pass " << pass;
+            ASSERT_TRUE(mixed.Eye() == drawn.Eye()) << "pass " << pass;
+            seen.insert(seen.end(), report.events.begin(), report.events.end());
+        }
+        EXPECT_EQ(outcome, FrameOutcome::Won);
+        auto happened = [&](FrameEvent::Kind kind) {
+            return std::any_of(seen.begin(), seen.end(), [kind](const FrameEvent& event) { return event.kind == kind; });
+        };
+        EXPECT_TRUE(happened(FrameEvent::Kind::KeyTaken) && happened(FrameEvent::Kind::DoorOpening));
+    }
 }
 
 } // namespace
