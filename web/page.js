@@ -63,8 +63,14 @@
 
   // Keys go to the game only while it plays: with the mouse free (before the first click, after Esc) it
   // waits, and says how to go on.
+  // A gamepad plays without the mouse, as a touch screen does.
+  function padThere() {
+    const pads = navigator.getGamepads ? Array.from(navigator.getGamepads()) : [];
+    return pads.some((pad) => pad && pad.connected);
+  }
+
   function followPointer() {
-    const pause = document.body.dataset.state === 'playing' && mousePlay && !locked();
+    const pause = document.body.dataset.state === 'playing' && mousePlay && !locked() && !padThere();
     pausedNotice.hidden = !pause;
     if (pause !== paused && ready) {
       paused = pause;
@@ -261,8 +267,12 @@
   });
   again.addEventListener('click', () => openMap(currentMap));
 
-  canvas.addEventListener('click', () => {
+  canvas.addEventListener('click', (event) => {
     startSound();
+    // A mouse used again after touch (a laptop with a touch screen) plays with the mouse again.
+    if (event.pointerType === 'mouse') {
+      mousePlay = true;
+    }
     if (smallScreen.matches) {
       setPanel(false);
     }
@@ -279,6 +289,8 @@
   }, { passive: true });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   document.addEventListener('pointerlockchange', followPointer);
+  window.addEventListener('gamepadconnected', followPointer);
+  window.addEventListener('gamepaddisconnected', followPointer);
 
   window.addEventListener('dragover', (event) => {
     event.preventDefault();

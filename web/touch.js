@@ -103,8 +103,16 @@
     }
   }
 
+  // Only the game's own fingers are kept from the page: a tap elsewhere (the panel's button, a notice)
+  // must still become its click.
+  function ownsAny(event) {
+    return Array.from(event.changedTouches).some((touch) => fingers.has(touch.identifier));
+  }
+
   function onMove(event) {
-    event.preventDefault();
+    if (ownsAny(event)) {
+      event.preventDefault();
+    }
     for (const touch of event.changedTouches) {
       const finger = fingers.get(touch.identifier);
       if (!finger) {
@@ -120,7 +128,9 @@
   }
 
   function onEnd(event) {
-    event.preventDefault();
+    if (ownsAny(event)) {
+      event.preventDefault();
+    }
     for (const touch of event.changedTouches) {
       const finger = fingers.get(touch.identifier);
       fingers.delete(touch.identifier);

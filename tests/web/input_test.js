@@ -267,7 +267,7 @@ async function gamepadComesAndGoes(browser, origin, watch, scratch) {
   const page = await openPage(browser, origin, '/?map=map1.txt', watch, null, [fakeGamepad, false]);
   check(await waitForState(page, 'playing'), 'map1.txt starts without a gamepad');
   check(await openOwnMap(page, scratch, 'bend.txt', bend), 'a bend of the player\'s own starts');
-  await page.addStyleTag({ content: '#hint, #panel { visibility: hidden !important; }' });
+  await page.addStyleTag({ content: '#hint, #panel, #paused { visibility: hidden !important; }' });
   const before = await canvasShot(page);
   await page.evaluate(() => window.plugFakePad(true));
   check(before === await canvasShot(page), 'a pad plugged in at rest changes nothing');
