@@ -22,10 +22,13 @@ case "$target" in
     run_cmake=(cmake -DCMAKE_TOOLCHAIN_FILE="$toolchain_file")
     compiler_version() { echo "gcc-$(x86_64-w64-mingw32-gcc-posix -dumpversion)"; }
     sdl_options=(
-      # Sound through winmm, DirectSound (found among DirectX's headers) or WASAPI.
-      -DSDL_AUDIO=ON -DSDL_DIRECTX=ON -DSDL_WASAPI=ON -DSDL_DISKAUDIO=OFF
-      # Gamepads through XInput, DirectInput and raw input, HID pads through SDL's own drivers.
-      -DSDL_JOYSTICK=ON -DSDL_XINPUT=ON -DSDL_HIDAPI=ON -DSDL_VIRTUAL_JOYSTICK=OFF
+      # Sound through winmm, DirectSound (found among DirectX's headers) or WASAPI; the disk driver
+      # (SDL_AUDIODRIVER=disk, SDL_DISKAUDIOFILE) records it to a file and the dummy one discards it,
+      # which is how the tests under Wine hear the game without a sound card.
+      -DSDL_AUDIO=ON -DSDL_DIRECTX=ON -DSDL_WASAPI=ON -DSDL_DISKAUDIO=ON -DSDL_DUMMYAUDIO=ON
+      # Gamepads through XInput, DirectInput and raw input, HID pads through SDL's own drivers; virtual
+      # pads let tests under Wine press buttons without a device.
+      -DSDL_JOYSTICK=ON -DSDL_XINPUT=ON -DSDL_HIDAPI=ON -DSDL_VIRTUAL_JOYSTICK=ON
       -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF
       -DSDL_RENDER=OFF -DSDL_RENDER_D3D=OFF -DSDL_VULKAN=OFF
     )
