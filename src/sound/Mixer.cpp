@@ -53,6 +53,11 @@ void Mixer::Apply(const SoundCommand& command)
 void Mixer::SetMuted(bool muted)
 {
     targetMaster = muted ? 0.0f : 1.0f;
+    // The glide only keeps a sound that is heard from clicking; with nothing playing (a game started
+    // muted) the change is at once, or the first sounds of the level would leak through it.
+    if (Playing() == 0) {
+        master = targetMaster;
+    }
 }
 
 void Mixer::Mix(float* out, int frames)

@@ -112,6 +112,18 @@ TEST(Mixer, MutedTheOutputIsExactlySilentAndTheLoopPlaysOnUnheard)
     EXPECT_FLOAT_EQ(out[2 * 19 + 1], 0.5f) << "40 samples played: the loop stands at its last";
 }
 
+TEST(Mixer, MutedBeforeAnythingPlaysTheFirstSoundIsNeverHeard)
+{
+    std::vector<SoundClip> clips = Clips(4);
+    clips[static_cast<std::size_t>(SoundId::Hum)].samples = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f};
+    Mixer mixer(clips, rate);
+    mixer.SetMuted(true);
+    mixer.Apply(Start(1, 1.0f, 1.0f, true, SoundId::Hum));
+    for (float sample : Output(mixer, 20)) {
+        EXPECT_EQ(sample, 0.0f);
+    }
+}
+
 TEST(Mixer, KeepsSamplesInRangeIgnoresUnknownVoicesAndMissingClips)
 {
     std::vector<SoundClip> clips = Clips(100, 0.9f);
