@@ -9,43 +9,13 @@
 // address. Prints the figures: the checker's time on map2 and map3, Play to first frame, map2's link.
 // Usage: node editor_test.js (with puppeteer-core on NODE_PATH; CHROMIUM names the browser).
 
-const { spawn, spawnSync } = require('child_process');
+const { spawnSync } = require('child_process');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
+const { root, check, pause, run } = require('./harness');
 
-const root = path.resolve(__dirname, '../..');
-const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const startTimeout = 90000;
 const mapcheck = path.join(root, 'build/tools/mapcheck/mapcheck');
-
-let failures = 0;
-function check(condition, what) {
-  console.log(`${condition ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!condition) {
-    failures += 1;
-  }
-}
-
-function pause(ms) {
-  return new Promise((resolve) => setTimeout(resolve, ms));
-}
-
-function startServer() {
-  return new Promise((resolve, reject) => {
-    const server = spawn('bash', [path.join(root, 'scripts/serve-web.sh'), '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-    let output = '';
-    server.stdout.on('data', (chunk) => {
-      output += chunk;
-      const found = output.match(/http:\/\/127\.0\.0\.1:(\d+)\//);
-      if (found) {
-        resolve({ server, origin: found[0].slice(0, -1) });
-      }
-    });
-    server.on('exit', (code) => reject(new Error(`the server stopped (status ${code}): ${output}`)));
-  });
-}
 
 async function openPage(browser, origin, address, watch) {
   const page = await browser.newPage();
@@ -220,11 +190,11 @@ async function downloadAgrees(page, scratch) {
     console.log(`     (skipped: no ${mapcheck} to compare with)`);
     return;
   }
-  const run = spawnSync(mapcheck, [file], { encoding: 'utf8' });
-  const line = run.stdout.split('\n').find((text) => text.startsWith(file + ': solvable') || text.startsWith(file + ': not'));
+  const checked = spawnSync(mapcheck, [file], { encoding: 'utf8' });
+  const line = checked.stdout.split('\n').find((text) => text.startsWith(file + ': solvable') || text.startsWith(file + ': not'));
   const pageVerdict = await page.$eval('#editor-summary', (element) => element.textContent);
-  check(run.status === 0 && line && line.slice(file.length + 2).toLowerCase() === pageVerdict.toLowerCase(),
-    `the desktop's mapcheck agrees ("${line}", status ${run.status})`);
+  check(checked.status === 0 && line && line.slice(file.length + 2).toLowerCase() === pageVerdict.toLowerCase(),
+    `the desktop's mapcheck agrees ("${line}", status ${checked.status})`);
 }
 
 // A map with too much in it for a link: Share says so and points to Download.
@@ -310,47 +280,20 @@ async function figures(page, timings) {
   console.log(`     Play to first frame: ${Math.round(timings.playToFirstFrame)} ms`);
 }
 
-async function main() {
-  const began = Date.now();
-  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'maze-editor-test-'));
-  const { server, origin } = await startServer();
+run('editor', async ({ browser, origin, scratch }) => {
   const watch = { foreign: [], errors: [] };
   const timings = {};
-  let browser;
-  try {
-    browser = await puppeteer.launch({
-      executablePath: chromium,
-      ignoreDefaultArgs: true,
-      args: ['--headless', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-        '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-        '--mute-audio', `--user-data-dir=${path.join(scratch, 'profile')}`, 'about:blank'],
-      protocolTimeout: 180000,
-    });
-    const page = await openPage(browser, origin, '/?map=map1.txt', watch);
-    check(await waitForState(page, 'playing'), 'map1.txt starts');
-    await paintAndCheck(page);
-    await playAndReturn(page, timings);
-    await shareAndOpen(browser, origin, page, watch);
-    await downloadAgrees(page, scratch);
-    await tooLargeToShare(page);
-    await figures(page, timings);
-    await page.close();
-    await hostileLinks(browser, origin, watch);
-    await ownFile(browser, origin, watch, scratch);
-    check(watch.foreign.length === 0, `every request stays on the site (${watch.foreign.join(', ') || 'none elsewhere'})`);
-    check(watch.errors.length === 0, `no script error on the page (${watch.errors.join('; ') || 'none'})`);
-  } finally {
-    if (browser) {
-      await browser.close();
-    }
-    server.kill();
-    fs.rmSync(scratch, { recursive: true, force: true });
-  }
-  console.log(`editor test: ${failures === 0 ? 'passed' : `${failures} checks failed`} in ${((Date.now() - began) / 1000).toFixed(1)} s`);
-  process.exit(failures === 0 ? 0 : 1);
-}
-
-main().catch((error) => {
-  console.error(error);
-  process.exit(1);
+  const page = await openPage(browser, origin, '/?map=map1.txt', watch);
+  check(await waitForState(page, 'playing'), 'map1.txt starts');
+  await paintAndCheck(page);
+  await playAndReturn(page, timings);
+  await shareAndOpen(browser, origin, page, watch);
+  await downloadAgrees(page, scratch);
+  await tooLargeToShare(page);
+  await figures(page, timings);
+  await page.close();
+  await hostileLinks(browser, origin, watch);
+  await ownFile(browser, origin, watch, scratch);
+  check(watch.foreign.length === 0, `every request stays on the site (${watch.foreign.join(', ') || 'none elsewhere'})`);
+  check(watch.errors.length === 0, `no script error on the page (${watch.errors.join('; ') || 'none'})`);
 });

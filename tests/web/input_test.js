@@ -7,47 +7,16 @@
 // until it is pulled out.
 // Usage: node input_test.js (with puppeteer-core on NODE_PATH; CHROMIUM names the browser, default chromium).
 
-const { spawn } = require('child_process');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
+const { root, check, pause, run } = require('./harness');
 
-const root = path.resolve(__dirname, '../..');
-const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const startTimeout = 90000;
 const corridor = '9 3\nWWWWWWWWW\nWS00000GW\nWWWWWWWWW\n';
 // The goal round a bend, out of sight: nothing in view moves unless the view turns.
 const bend = '6 5\nWWWWWW\nWS000W\nWWWW0W\nWWWW0W\nWWWWGW\n';
 const portrait = { width: 390, height: 844 };
 const landscape = { width: 844, height: 390 };
-
-let failures = 0;
-function check(condition, what) {
-  console.log(`${condition ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!condition) {
-    failures += 1;
-  }
-}
-
-function pause(ms) {
-  return new Promise((resolve) => setTimeout(resolve, ms));
-}
-
-function startServer() {
-  return new Promise((resolve, reject) => {
-    const server = spawn('bash', [path.join(root, 'scripts/serve-web.sh'), '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-    let output = '';
-    server.stdout.on('data', (chunk) => {
-      output += chunk;
-      const found = output.match(/http:\/\/127\.0\.0\.1:(\d+)\//);
-      if (found) {
-        resolve({ server, origin: found[0].slice(0, -1) });
-      }
-    });
-    server.on('exit', (code) => reject(new Error(`the server stopped (status ${code}): ${output}`)));
-  });
-}
 
 // A page on a phone's screen of `size` (or a desktop's, without touch, when `size` is null), with
 // `beforeLoad` (a function and its arguments) run in it before its own scripts.
@@ -282,40 +251,13 @@ async function gamepadComesAndGoes(browser, origin, watch, scratch) {
   await page.close();
 }
 
-async function main() {
-  const began = Date.now();
-  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'maze-input-test-'));
-  const { server, origin } = await startServer();
+run('input', async ({ browser, origin, scratch }) => {
   const watch = { errors: [] };
-  let browser;
-  try {
-    browser = await puppeteer.launch({
-      executablePath: chromium,
-      ignoreDefaultArgs: true,
-      args: ['--headless', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-        '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-        '--mute-audio', `--user-data-dir=${path.join(scratch, 'profile')}`, 'about:blank'],
-      protocolTimeout: 180000,
-    });
-    await touchControlsShowAndHide(browser, origin, watch);
-    await touchStickWins(browser, origin, watch, scratch);
-    await dragTurns(browser, origin, watch, scratch);
-    await walkAndTurnTogether(browser, origin, watch, scratch);
-    await gamepadWins(browser, origin, watch, scratch);
-    await gamepadComesAndGoes(browser, origin, watch, scratch);
-    check(watch.errors.length === 0, `no script error on the page (${watch.errors.join('; ') || 'none'})`);
-  } finally {
-    if (browser) {
-      await browser.close();
-    }
-    server.kill();
-    fs.rmSync(scratch, { recursive: true, force: true });
-  }
-  console.log(`input test: ${failures === 0 ? 'passed' : `${failures} checks failed`} in ${((Date.now() - began) / 1000).toFixed(1)} s`);
-  process.exit(failures === 0 ? 0 : 1);
-}
-
-main().catch((error) => {
-  console.error(error);
-  process.exit(1);
+  await touchControlsShowAndHide(browser, origin, watch);
+  await touchStickWins(browser, origin, watch, scratch);
+  await dragTurns(browser, origin, watch, scratch);
+  await walkAndTurnTogether(browser, origin, watch, scratch);
+  await gamepadWins(browser, origin, watch, scratch);
+  await gamepadComesAndGoes(browser, origin, watch, scratch);
+  check(watch.errors.length === 0, `no script error on the page (${watch.errors.join('; ') || 'none'})`);
 });

@@ -9,44 +9,16 @@
 // to build-web/screenshots/). Every request the page makes must stay on the site's own address.
 // Usage: node web_test.js (with puppeteer-core on NODE_PATH; CHROMIUM names the browser, default chromium).
 
-const { spawn } = require('child_process');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
+const { root, check, pause, run } = require('./harness');
 
-const root = path.resolve(__dirname, '../..');
-const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const startTimeout = 90000;  // software WebGL on a shared machine: generous
 const corridor = '9 3\nWWWWWWWWW\nWS00000GW\nWWWWWWWWW\n';
 const brokenMap = '3 2\nWWW\nWW\n';
 const keyCorridor = `35 3\n${'W'.repeat(35)}\nWSa${'0'.repeat(30)}GW\n${'W'.repeat(35)}\n`;
 // The goal round a bend, out of sight: nothing in view moves unless the view turns.
 const bend = '6 5\nWWWWWW\nWS000W\nWWWW0W\nWWWW0W\nWWWWGW\n';
-
-let failures = 0;
-function check(condition, what) {
-  console.log(`${condition ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!condition) {
-    failures += 1;
-  }
-}
-
-// Starts the site's server on a free port; resolves to its address and the process.
-function startServer() {
-  return new Promise((resolve, reject) => {
-    const server = spawn('bash', [path.join(root, 'scripts/serve-web.sh'), '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-    let output = '';
-    server.stdout.on('data', (chunk) => {
-      output += chunk;
-      const found = output.match(/http:\/\/127\.0\.0\.1:(\d+)\//);
-      if (found) {
-        resolve({ server, origin: found[0].slice(0, -1) });
-      }
-    });
-    server.on('exit', (code) => reject(new Error(`the server stopped (status ${code}): ${output}`)));
-  });
-}
 
 // A fresh page with its requests and errors watched, in a 960 x 540 window or the `viewport` given;
 // `frameDelay` ms hold back every animation frame (a slow display).
@@ -180,10 +152,6 @@ function noteLoading() {
 // The tapped blocks from `since` (the page's clock) on.
 function tappedSince(page, since) {
   return page.evaluate((from) => window.mazeAudioTap.filter((block) => block.time >= from), since);
-}
-
-function pause(ms) {
-  return new Promise((resolve) => setTimeout(resolve, ms));
 }
 
 // A corridor with a key: after the click the crystal hums, taking the key rings the chime, and M twice
@@ -527,45 +495,18 @@ async function phoneLayout(browser, origin, watch, phone) {
   await page.close();
 }
 
-async function main() {
-  const began = Date.now();
-  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'maze-web-test-'));
-  const { server, origin } = await startServer();
+run('web', async ({ browser, origin, scratch }) => {
   const watch = { foreign: [], errors: [] };
-  let browser;
-  try {
-    browser = await puppeteer.launch({
-      executablePath: chromium,
-      ignoreDefaultArgs: true,
-      args: ['--headless', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-        '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-        '--mute-audio', `--user-data-dir=${path.join(scratch, 'profile')}`, 'about:blank'],
-      protocolTimeout: 180000,
-    });
-    await defaultMaze(browser, origin, watch);
-    await mazeByAddress(browser, origin, watch);
-    await ownCorridorWon(browser, origin, watch, scratch);
-    await mouseTurnsWhileCaptured(browser, origin, watch, scratch);
-    await brokenMapDropped(browser, origin, watch);
-    await soundHeard(browser, origin, watch, scratch);
-    await samePaceAtAnyFrameRate(browser, origin, watch, scratch);
-    for (const phone of phones) {
-      await phoneLayout(browser, origin, watch, phone);
-    }
-    check(watch.foreign.length === 0, `every request stays on the site (${watch.foreign.join(', ') || 'none elsewhere'})`);
-    check(watch.errors.length === 0, `no script error on the page (${watch.errors.join('; ') || 'none'})`);
-  } finally {
-    if (browser) {
-      await browser.close();
-    }
-    server.kill();
-    fs.rmSync(scratch, { recursive: true, force: true });
+  await defaultMaze(browser, origin, watch);
+  await mazeByAddress(browser, origin, watch);
+  await ownCorridorWon(browser, origin, watch, scratch);
+  await mouseTurnsWhileCaptured(browser, origin, watch, scratch);
+  await brokenMapDropped(browser, origin, watch);
+  await soundHeard(browser, origin, watch, scratch);
+  await samePaceAtAnyFrameRate(browser, origin, watch, scratch);
+  for (const phone of phones) {
+    await phoneLayout(browser, origin, watch, phone);
   }
-  console.log(`web test: ${failures === 0 ? 'passed' : `${failures} checks failed`} in ${((Date.now() - began) / 1000).toFixed(1)} s`);
-  process.exit(failures === 0 ? 0 : 1);
-}
-
-main().catch((error) => {
-  console.error(error);
-  process.exit(1);
+  check(watch.foreign.length === 0, `every request stays on the site (${watch.foreign.join(', ') || 'none elsewhere'})`);
+  check(watch.errors.length === 0, `no script error on the page (${watch.errors.join('; ') || 'none'})`);
 });
