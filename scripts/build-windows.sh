@@ -35,8 +35,10 @@ host=$root/build-windows/host
 cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=Release -DMAZE_TESTS=OFF -DMAZE_BENCH=OFF -DMAZE_E2E=OFF \
   -DMAZE_TOOL_NAMES=makeassets >/dev/null
 nice -n 10 cmake --build "$host" -j"$jobs" --target makeassets
-cmake --preset windows -DCMAKE_FIND_ROOT_PATH="$prefix;$glm" \
-  -DMAZE_MAKEASSETS="$host/tools/makeassets/makeassets" >/dev/null
+# The package folders are named, not only searched for: a build folder keeps the ones it found first,
+# which would leave it on an older SDL after the recipe changed.
+cmake --preset windows -DCMAKE_FIND_ROOT_PATH="$prefix;$glm" -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
+  -DSDL2_image_DIR="$prefix/lib/cmake/SDL2_image" -DMAZE_MAKEASSETS="$host/tools/makeassets/makeassets" >/dev/null
 nice -n 10 cmake --build build-windows/game -j"$jobs"
 rm -f build-windows/game/maze-*-windows-x64* build-windows/maze-*-windows-x64*
 (cd build-windows/game && cpack >/dev/null)
