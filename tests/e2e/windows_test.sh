@@ -3,6 +3,7 @@
 # DATA being the Linux game and its data folder, whose output the Windows game's is compared with.
 # Run by scripts/test.sh after scripts/build-windows.sh.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/recording.sh"
 
 ZIP=$(realpath "$3")
 LINUX_MAZE=$MAZE
@@ -175,6 +176,82 @@ else
   fail "the Windows output differs from the Linux output:"
   head -n 20 "$WORK/diff"
 fi
+
+# Sound under Wine, which has no sound card here. SDL's disk driver records the game into a file while W
+# is held down a corridor with a key and its door to the crystal, and MAZE_SOUND_LOG=1 says where in that
+# file the key's chime begins. A muted run records exact silence; one whose audio driver cannot open
+# plays silently and says so in one line on standard error. What the game prints, and its status, are the
+# same in all three.
+walk=$'11 3\r\nWWWWWWWWWWW\r\nWS0a00A00GW\r\nWWWWWWWWWWW\r\n'
+# Plays the walk under Wine holding W until the game ends, with the caller's environment (which Wine hands
+# on to maze.exe); keeps the run's output, errors, status and recording as $WORK/$1.out, .err, .status, .raw.
+walk_windows() {
+  local name=$1 dir
+  dir=$(make_workdir "$folder")
+  printf '%s' "$walk" >"$dir/walk.txt"
+  start_maze "$dir" -w 640x360 -m walk.txt
+  if wait_window; then
+    # W is pressed anew every 10 seconds until the game ends: under Wine, a key held while the window's
+    # focus settles can be dropped from the keyboard's state for good.
+    local tries=0 status=running
+    while [ "$status" = running ] && [ $((tries += 1)) -le 30 ]; do
+      xdotool windowfocus "$WID" 2>/dev/null
+      xdotool keydown w
+      status=$(wait_exit 10)
+      xdotool keyup w
+    done
+    echo "$status" >"$WORK/$name.status"
+  else
+    echo "no window" >"$WORK/$name.status"
+  fi
+  stop_maze
+  cp "$WORK/out" "$WORK/$name.out"
+  cp "$WORK/err" "$WORK/$name.err"
+  [ ! -f "$dir/walk.raw" ] || mv "$dir/walk.raw" "$WORK/$name.raw"
+}
+# The lines of standard error file $1 that are not SDL's notes of the window's focus.
+own_errors() {
+  tr -d '\r' <"$1" | grep -v '^INFO: Window focus'
+}
+MAZE=$launcher
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=walk.raw MAZE_SOUND_LOG=1 walk_windows recorded
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=walk.raw MAZE_MUTE=1 walk_windows muted
+SDL_AUDIODRIVER=nosuchdriver walk_windows nodevice
+for run in recorded muted nodevice; do
+  [ "$(cat "$WORK/$run.status")" = "0" ] && [ "$(tail -n 1 "$WORK/$run.out")" = $'Congratulations! You successfully completed the maze!\r' ] &&
+    pass "sound, $run: the walk is won with status 0" || fail "sound, $run: ended with $(cat "$WORK/$run.status")"
+done
+for run in recorded nodevice; do
+  cmp -s "$WORK/muted.out" "$WORK/$run.out" && pass "sound, $run: standard output is the muted run's, byte for byte" ||
+    fail "sound, $run: standard output differs from the muted run's"
+done
+
+own_errors "$WORK/recorded.err" | grep -q '^Sound is off' && fail "sound, recorded: $(own_errors "$WORK/recorded.err" | grep '^Sound is off')"
+: >"$WORK/recorded.levels"
+[ ! -s "$WORK/recorded.raw" ] || scan "$WORK/recorded.raw" >"$WORK/recorded.levels"
+heard=$(awk '$2 > 0.005' "$WORK/recorded.levels" | wc -l)
+[ "$heard" -ge 25 ] && pass "sound, recorded: the walk is heard ($heard windows of 20 ms above the floor)" ||
+  fail "sound, recorded: $heard windows of 20 ms heard in a recording of $(stat -c %s "$WORK/recorded.raw" 2>/dev/null || echo no) bytes"
+# The chime's note rings for most of the 0.3 s from the logged start and not before the key is taken; the
+# margins leave room for a start a few windows off its logged place on a slow run.
+chime=$(started chime "$WORK/recorded.err")
+if [ "$(echo "$chime" | grep -c .)" = "1" ]; then
+  before=$(awk -v at="$chime" '$1 < at - 0.1 && $4 > 0.02' "$WORK/recorded.levels" | wc -l)
+  ringing=$(awk -v at="$chime" '$1 >= at - 0.1 && $1 < at + 0.4 && $4 > 0.03' "$WORK/recorded.levels" | wc -l)
+  [ "$before" = "0" ] && [ "$ringing" -ge 12 ] && pass "sound, recorded: the chime rings when the key is taken, not before" ||
+    fail "sound, recorded: chime at $chime s: $before windows of it before, $ringing after"
+else
+  fail "sound, recorded: the key was taken $(echo "$chime" | grep -c .) times: $(head -c 300 "$WORK/recorded.err")"
+fi
+
+# Silent from half a second in, as the sound test measures muting: the level's first sounds may start
+# while the output's gain still glides down to the mute.
+loud=$(scan "$WORK/muted.raw" 2>/dev/null | awk '$1 >= 0.5 && $2 > 0 { printf " %s s", $1 }')
+[ -s "$WORK/muted.raw" ] && [ -z "$loud" ] && pass "sound, muted: the recording is silent" ||
+  fail "sound, muted: heard at$loud in $(stat -c %s "$WORK/muted.raw" 2>/dev/null || echo no) bytes"
+[ "$(own_errors "$WORK/nodevice.err" | wc -l)" = "1" ] && own_errors "$WORK/nodevice.err" | grep -q '^Sound is off: ' &&
+  pass "sound, no device: one line on standard error: $(own_errors "$WORK/nodevice.err")" ||
+  fail "sound, no device: standard error: $(head -c 300 "$WORK/nodevice.err")"
 
 # A map whose name is not ASCII opens, given on the command line as UTF-8.
 dir=$(make_workdir "$folder")
