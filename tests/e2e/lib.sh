@@ -40,9 +40,10 @@ start_maze() {
   MAZE_PID=$!
 }
 
-# Waits for the game's window and gives it the keyboard; sets WID.
+# Waits for the game's window (WINDOW_WAIT seconds at most, 20 by default) and gives it the keyboard;
+# sets WID.
 wait_window() {
-  WID=$(timeout 20 xdotool search --sync --onlyvisible --name "My OpenGL Program" 2>/dev/null | head -1)
+  WID=$(timeout "${WINDOW_WAIT:-20}" xdotool search --sync --onlyvisible --name "My OpenGL Program" 2>/dev/null | head -1)
   if [ -z "$WID" ]; then
     return 1
   fi

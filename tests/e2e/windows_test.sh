@@ -191,16 +191,10 @@ walk_windows() {
   printf '%s' "$walk" >"$dir/walk.txt"
   start_maze "$dir" -w 640x360 -m walk.txt
   if wait_window; then
-    # W is pressed anew every 10 seconds until the game ends: under Wine, a key held while the window's
-    # focus settles can be dropped from the keyboard's state for good.
-    local tries=0 status=running
-    while [ "$status" = running ] && [ $((tries += 1)) -le 30 ]; do
-      xdotool windowfocus "$WID" 2>/dev/null
-      xdotool keydown w
-      status=$(wait_exit 10)
-      xdotool keyup w
-    done
-    echo "$status" >"$WORK/$name.status"
+    sleep 4 # keys cannot be taken in the game's first 3.5 seconds
+    xdotool keydown w
+    wait_exit 120 >"$WORK/$name.status"
+    xdotool keyup w
   else
     echo "no window" >"$WORK/$name.status"
   fi
@@ -244,9 +238,17 @@ else
   fail "sound, recorded: the key was taken $(echo "$chime" | grep -c .) times: $(head -c 300 "$WORK/recorded.err")"
 fi
 
-# Silent from half a second in, as the sound test measures muting: the level's first sounds may start
-# while the output's gain still glides down to the mute.
-loud=$(scan "$WORK/muted.raw" 2>/dev/null | awk '$1 >= 0.5 && $2 > 0 { printf " %s s", $1 }')
+grind=$(started grind "$WORK/recorded.err")
+if [ "$(echo "$grind" | grep -c .)" = "1" ]; then
+  grinding=$(awk -v at="$grind" '$1 >= at - 0.1 && $1 < at + 0.5 && $5 > 0.02' "$WORK/recorded.levels" | wc -l)
+  [ "$grinding" -ge 6 ] && pass "sound, recorded: the door grinds as it opens" ||
+    fail "sound, recorded: grinding at $grind s heard in $grinding windows of its first half second"
+else
+  fail "sound, recorded: the door opened $(echo "$grind" | grep -c .) times"
+fi
+
+# Started muted, the game is silent from its first sample.
+loud=$(scan "$WORK/muted.raw" 2>/dev/null | awk '$2 > 0 { printf " %s s", $1 }')
 [ -s "$WORK/muted.raw" ] && [ -z "$loud" ] && pass "sound, muted: the recording is silent" ||
   fail "sound, muted: heard at$loud in $(stat -c %s "$WORK/muted.raw" 2>/dev/null || echo no) bytes"
 [ "$(own_errors "$WORK/nodevice.err" | wc -l)" = "1" ] && own_errors "$WORK/nodevice.err" | grep -q '^Sound is off: ' &&

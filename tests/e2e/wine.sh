@@ -7,6 +7,8 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Wine hands the program its command line, converted from the locale's character set: UTF-8.
 export LC_ALL=C.UTF-8
+# A Windows program's first window can take Wine much longer on a busy machine than a Linux one takes.
+WINDOW_WAIT=60
 
 mkdir -p "$WINEPREFIX"
 # Runs sharing a prefix take turns: one wineserver serves every program of a prefix, so another run's
