@@ -21,6 +21,7 @@ constexpr float clinkGain = 0.7f;
 constexpr float grindGain = 0.9f;
 constexpr float bumpGain = 0.35f;
 constexpr float humGain = 0.35f;
+constexpr float droneGain = 0.06f;  // under everything, never in the way
 constexpr float fanfareGain = 0.7f;
 // The eye stands at 0.5 and crouches to 0.25: a step taken below half-way is a crouched one.
 constexpr float crouchedEyeBelow = 0.375f;
@@ -53,6 +54,7 @@ SoundCommands SoundCues::StartLevel(const glm::vec3& goal, const Listener& liste
     bumped = false;
     const Placement placement = PlaceSound(listener, goal);
     hum = {Start(out, SoundId::Hum, humGain * placement.gain, placement.pan, true), goal};
+    drone = Start(out, SoundId::Drone, droneGain, 0.0f, true);
     return out;
 }
 
@@ -165,6 +167,10 @@ void SoundCues::StopLoops(SoundCommands& out)
     if (hum.voice != 0) {
         out.push_back(Stop(hum.voice));
         hum = {};
+    }
+    if (drone != 0) {
+        out.push_back(Stop(drone));
+        drone = 0;
     }
     for (const Loop& door : doors) {
         out.push_back(Stop(door.voice));

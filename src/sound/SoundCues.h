@@ -11,11 +11,13 @@
 // What the player hears of the world, decided from what happened in it: footsteps at the pace of the walk,
 // a jump and its landing, a chime for a key taken and a clink for one dropped, a door grinding where it
 // stands for as long as it shrinks, a bump against walls (a few a second at most), the crystal humming
-// where it stands, and a fanfare for the win. Placed sounds follow the listener as it moves and turns.
+// where it stands, the maze's low drone all around, and a fanfare for the win. Placed sounds follow the
+// listener as it moves and turns.
 // Nothing here touches a device: each call answers with the changes for the mixer.
 class SoundCues {
 public:
-    // A level starts: whatever the last one left playing stops, and the crystal at `goal` hums.
+    // A level starts: whatever the last one left playing stops, the crystal at `goal` hums and the drone
+    // begins.
     SoundCommands StartLevel(const glm::vec3& goal, const Listener& listener);
     // One frame's events, with the listener as it stands after the frame and a steady clock in seconds.
     SoundCommands Hear(const FrameEvents& events, const Listener& listener, double seconds);
@@ -45,6 +47,7 @@ private:
 
     int nextVoice = 1;
     Loop hum;                  // voice 0 while the crystal is silent
+    int drone = 0;             // the same for the maze's drone
     std::vector<Loop> doors;   // the doors grinding now
     float untilStep = firstStep;
     bool leftFoot = true;

@@ -15,6 +15,7 @@ enum class SoundId {
     Grind,      // a door shrinking away (looped)
     Bump,       // a move taken back against something solid
     Hum,        // the crystal (looped)
+    Drone,      // the maze's own air, low and quiet (looped)
     Fanfare,    // the win
 };
 
@@ -24,7 +25,7 @@ inline constexpr std::size_t soundCount = static_cast<std::size_t>(SoundId::Fanf
 inline constexpr std::array<const char*, soundCount> soundFiles = {
     "sounds/step-left.wav", "sounds/step-right.wav", "sounds/jump.wav", "sounds/land.wav",
     "sounds/chime.wav",     "sounds/clink.wav",      "sounds/grind.wav", "sounds/bump.wav",
-    "sounds/hum.wav",       "sounds/fanfare.wav",
+    "sounds/hum.wav",       "sounds/drone.wav",      "sounds/fanfare.wav",
 };
 
 inline constexpr const char* SoundFile(SoundId id)

@@ -18,8 +18,8 @@ chmod +x "$launcher"
 # The unpacked folder: the programs, the data beside them, the texts with Windows line ends.
 expected="LICENSE.txt README.txt autoplay.exe map1.txt map2.txt map3.txt mapcheck.exe mapgen.exe maze.exe
 models/cube.txt models/goal_crystal.obj models/knot.txt models/mjolnir.obj models/sphere.txt
-sounds/bump.wav sounds/chime.wav sounds/clink.wav sounds/fanfare.wav sounds/grind.wav sounds/hum.wav sounds/jump.wav
-sounds/land.wav sounds/step-left.wav sounds/step-right.wav stone_floor.bmp stone_wall.bmp textured-Fragment.glsl
+sounds/bump.wav sounds/chime.wav sounds/clink.wav sounds/drone.wav sounds/fanfare.wav sounds/grind.wav sounds/hum.wav
+sounds/jump.wav sounds/land.wav sounds/step-left.wav sounds/step-right.wav stone_floor.bmp stone_wall.bmp textured-Fragment.glsl
 textured-Vertex.glsl"
 listed=$(cd "$folder" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
 [ "$listed" = "$(echo $expected) " ] && pass "the zip holds one folder with the programs, data and texts" ||

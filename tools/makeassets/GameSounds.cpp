@@ -146,6 +146,22 @@ Sound Hum()
     return hum;
 }
 
+// The maze's air: a deep fifth of two slowly beating pairs, with a soft octave, swelling and ebbing once
+// in the loop's two seconds. Every tone fits the loop a whole number of times, so it loops without a seam,
+// and nothing lies near the door's buzz or above the footsteps' grit.
+Sound Drone()
+{
+    Sound drone(2.0);
+    const double tones[][2] = {{55.0, 1.0}, {55.5, 0.8}, {82.5, 0.5}, {83.0, 0.4}, {110.0, 0.3}};
+    for (const auto& tone : tones) {
+        const double frequency = tone[0], level = tone[1];
+        AddTone(drone, [=](double) { return frequency; }, [=](double) { return level; });
+    }
+    drone.Shape([](double t) { return 0.75 + 0.25 * std::sin(pi * t); });
+    drone.Normalize(0.7);
+    return drone;
+}
+
 // One brass-like note: harmonics falling off, a quick swell in and a fade out.
 void Horn(Sound& sound, double at, double length, double frequency, double gain)
 {
@@ -191,6 +207,7 @@ Sound MakeSound(SoundId id)
     case SoundId::Grind: return Grind();
     case SoundId::Bump: return Bump();
     case SoundId::Hum: return Hum();
+    case SoundId::Drone: return Drone();
     case SoundId::Fanfare: return Fanfare();
     }
     return Sound(0.0);

@@ -83,11 +83,11 @@ protected:
 TEST_F(HeardWalk, FootstepsSoundAStrideApartAndTheDoorIsHeardOnTheLeftAfterTurningRight)
 {
     game.platform.Hold(GameKey::W);
-    std::vector<bool> loud;  // frames louder than the hum
+    std::vector<bool> loud;  // frames louder than the hum and the drone
     while (!grinding && frames < 600) {
         const Loudness heard = Frame();
         EXPECT_LT(heard.peak, 1.0f) << "headroom left, frame " << frames;
-        loud.push_back(heard.left > 0.02);
+        loud.push_back(heard.left > 0.03);
     }
     ASSERT_TRUE(grinding);
     int bursts = 0;

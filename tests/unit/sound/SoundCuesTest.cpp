@@ -1,7 +1,7 @@
 // What the player hears of a scripted game: the real game's events through the cues. Footsteps a stride
 // apart (shorter and softer crouched), none while standing, pushing a wall or in the air; a bump a few
 // times a second at most; the chime, the clink, the door grinding where it stands until it is gone, the
-// crystal humming where it stands, and the fanfare.
+// crystal humming where it stands, the maze's drone all around, and the fanfare.
 
 #include "sound/SoundCues.h"
 
@@ -169,14 +169,19 @@ TEST(SoundCues, AKeyChimesWhenTakenAndClinksWhereItIsDropped)
 }
 
 // The door's grinding starts where the door stands, follows the listener as it turns and stops when the
-// door is gone; the crystal hums until the win, which plays the fanfare.
+// door is gone; the crystal hums and the drone sounds until the win, which plays the fanfare.
 TEST(SoundCues, TheDoorGrindsUntilGoneAndTheCrystalHumsUntilTheWin)
 {
     HeardGame heard(CorridorMap("S0a00A00G"));
-    ASSERT_EQ(heard.started.size(), 1u);
+    ASSERT_EQ(heard.started.size(), 2u);
     const int hum = heard.started[0].voice;
     EXPECT_EQ(heard.started[0].sound, SoundId::Hum);
     EXPECT_TRUE(heard.started[0].loop);
+    const SoundCommand drone = heard.started[1];
+    EXPECT_EQ(drone.sound, SoundId::Drone);
+    EXPECT_TRUE(drone.loop);
+    EXPECT_FLOAT_EQ(drone.pan, 0.0f) << "the drone is all around, not placed";
+    EXPECT_LT(drone.gain, 0.2f) << "the drone stays under everything";
     heard.game.platform.Hold(GameKey::W);
     std::vector<SoundCommands> frames;
     for (int frame = 0; frame < 1000; ++frame) {
@@ -199,7 +204,12 @@ TEST(SoundCues, TheDoorGrindsUntilGoneAndTheCrystalHumsUntilTheWin)
     }
     ASSERT_NE(FirstStart(frames, SoundId::Fanfare), nullptr);
     const SoundCommands& won = frames.back();
-    EXPECT_TRUE(std::any_of(won.begin(), won.end(), [&](const SoundCommand& c) { return c.action == Action::Stop && c.voice == hum; }));
+    for (const int loop : {hum, drone.voice}) {
+        EXPECT_TRUE(std::any_of(won.begin(), won.end(), [&](const SoundCommand& c) { return c.action == Action::Stop && c.voice == loop; }));
+    }
+    EXPECT_TRUE(std::none_of(frames.begin(), frames.end() - 1, [&](const SoundCommands& frame) {
+        return std::any_of(frame.begin(), frame.end(), [&](const SoundCommand& c) { return c.voice == drone.voice; });
+    })) << "the drone is left alone until the win";
     EXPECT_TRUE(std::none_of(won.begin(), won.end(), [&](const SoundCommand& c) { return c.action == Action::Follow; }))
         << "nothing placed plays on after the win";
 }
@@ -254,14 +264,21 @@ TEST(SoundCues, ANewLevelStopsWhatTheLastOneLeftPlaying)
     const SoundCommands first = cues.StartLevel({9.0f, 0.0f, 0.5f}, listener);
     cues.Hear({{FrameEvent::Kind::DoorOpening, {3.0f, 0.0f, 0.5f}, 'B'}}, listener, 1.0);
     const SoundCommands next = cues.StartLevel({0.0f, 9.0f, 0.5f}, listener);
-    ASSERT_EQ(next.size(), 3u);
-    EXPECT_EQ(next[0].action, Action::Stop);
-    EXPECT_EQ(next[0].voice, first[0].voice);
-    EXPECT_EQ(next[1].action, Action::Stop);
-    EXPECT_EQ(next[2].action, Action::Start);
-    EXPECT_EQ(next[2].sound, SoundId::Hum);
-    EXPECT_LT(next[2].pan, -0.5f) << "the new crystal lies to the left";
-    EXPECT_EQ(cues.EndLevel().size(), 1u) << "ending stops the hum";
+    ASSERT_EQ(next.size(), 5u);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(next[k].action, Action::Stop) << k;
+    }
+    EXPECT_EQ(next[0].voice, first[0].voice) << "the hum";
+    EXPECT_EQ(next[1].voice, first[1].voice) << "the drone";
+    EXPECT_EQ(next[3].action, Action::Start);
+    EXPECT_EQ(next[3].sound, SoundId::Hum);
+    EXPECT_LT(next[3].pan, -0.5f) << "the new crystal lies to the left";
+    EXPECT_EQ(next[4].action, Action::Start);
+    EXPECT_EQ(next[4].sound, SoundId::Drone);
+    const SoundCommands ended = cues.EndLevel();
+    ASSERT_EQ(ended.size(), 2u) << "ending stops the hum and the drone";
+    EXPECT_EQ(ended[0].voice, next[3].voice);
+    EXPECT_EQ(ended[1].voice, next[4].voice);
     EXPECT_TRUE(cues.EndLevel().empty());
 }
 
