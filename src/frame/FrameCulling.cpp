@@ -109,6 +109,8 @@ void FrameCulling::EndFrame(Renderer& renderer)
     for (size_t i = 0; i < everything.size(); ++i) {
         differing += everything[i] != seen[i] ? 1 : 0;
     }
-    DiagnosticWrite(Format("cull check: frame %lld drew %zu of %zu, %zu bytes differ\n", frame, drawn, asked,
-                 differing));
+    // As unsigned long long: Windows' C runtime knows no %zu.
+    DiagnosticWrite(Format("cull check: frame %lld drew %llu of %llu, %llu bytes differ\n", frame,
+                           static_cast<unsigned long long>(drawn), static_cast<unsigned long long>(asked),
+                           static_cast<unsigned long long>(differing)));
 }
