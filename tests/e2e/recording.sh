@@ -36,3 +36,9 @@ scan() {
 started() {
   awk -v name="$1" -v rate=$rate '$1 == "sound" && $2 == name { printf "%.3f\n", $4 / rate }' "${2:-$WORK/err}"
 }
+
+# The lines of standard error file $1 that are not SDL's notes of the window's focus, without the Windows
+# line ends.
+own_errors() {
+  tr -d '\r' <"$1" | grep -v '^INFO: Window focus'
+}

@@ -30,11 +30,6 @@ walk_run() {
   cp "$WORK/err" "$WORK/$name.err"
 }
 
-# The lines of standard error that are not SDL's notes of the window's focus.
-own_errors() {
-  grep -v '^INFO: Window focus' "$1"
-}
-
 # --- The recorded walk.
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/walk.raw" MAZE_SOUND_LOG=1 MAZE_FRAME_LOG=1 walk_run recorded
 [ "$(cat "$WORK/recorded.status")" = "0" ] && pass "recorded: the walk wins with status 0" ||

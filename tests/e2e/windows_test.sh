@@ -203,10 +203,6 @@ walk_windows() {
   cp "$WORK/err" "$WORK/$name.err"
   [ ! -f "$dir/walk.raw" ] || mv "$dir/walk.raw" "$WORK/$name.raw"
 }
-# The lines of standard error file $1 that are not SDL's notes of the window's focus.
-own_errors() {
-  tr -d '\r' <"$1" | grep -v '^INFO: Window focus'
-}
 MAZE=$launcher
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=walk.raw MAZE_SOUND_LOG=1 walk_windows recorded
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=walk.raw MAZE_MUTE=1 walk_windows muted

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -131,32 +133,33 @@ Sound Bump()
     return bump;
 }
 
+// Tones that hold their pitch and level for the whole sound, each {frequency, level}.
+void AddSteadyTones(Sound& sound, std::initializer_list<std::pair<double, double>> tones)
+{
+    for (const auto& tone : tones) {
+        const double frequency = tone.first, level = tone.second;
+        AddTone(sound, [=](double) { return frequency; }, [=](double) { return level; });
+    }
+}
+
 // The crystal: two close tones beating twice a second, a soft octave and a glassy twelfth, swelling once a
 // second. Looped.
 Sound Hum()
 {
     Sound hum(1.0);
-    const double tones[][2] = {{330.0, 1.0}, {332.0, 0.8}, {660.0, 0.25}, {991.0, 0.12}};
-    for (const auto& tone : tones) {
-        const double frequency = tone[0], level = tone[1];
-        AddTone(hum, [=](double) { return frequency; }, [=](double) { return level; });
-    }
+    AddSteadyTones(hum, {{330.0, 1.0}, {332.0, 0.8}, {660.0, 0.25}, {991.0, 0.12}});
     hum.Shape([](double t) { return 0.85 + 0.15 * std::sin(2 * pi * t); });
     hum.Normalize(0.7);
     return hum;
 }
 
 // The maze's air: a deep fifth of two slowly beating pairs, with a soft octave, swelling and ebbing once
-// in the loop's two seconds. Every tone fits the loop a whole number of times, so it loops without a seam,
-// and nothing lies near the door's buzz or above the footsteps' grit.
+// in the loop's two seconds. Every tone fits the loop a whole number of times, so it loops without a seam;
+// none lies near the 180 Hz the door's grinding is told by, nor above the footsteps' grit.
 Sound Drone()
 {
     Sound drone(2.0);
-    const double tones[][2] = {{55.0, 1.0}, {55.5, 0.8}, {82.5, 0.5}, {83.0, 0.4}, {110.0, 0.3}};
-    for (const auto& tone : tones) {
-        const double frequency = tone[0], level = tone[1];
-        AddTone(drone, [=](double) { return frequency; }, [=](double) { return level; });
-    }
+    AddSteadyTones(drone, {{55.0, 1.0}, {55.5, 0.8}, {82.5, 0.5}, {83.0, 0.4}, {110.0, 0.3}});
     drone.Shape([](double t) { return 0.75 + 0.25 * std::sin(pi * t); });
     drone.Normalize(0.7);
     return drone;
