@@ -67,7 +67,9 @@ common=$(echo "$paces" | awk '{print $2}')
 chime=$(started chime)
 if [ "$(echo "$chime" | grep -c .)" = "1" ]; then
   heard=$(unheard chime 4 0.05)
-  before=$(awk -v at="$chime" '$1 < at - 0.041 && $4 > 0.02' "$WORK/walk.levels" | wc -l)
+  # Before it, the note is taken as heard from the level the ringing is measured at: a footstep's noise
+  # alone reaches 0.02 at 1568 Hz in some windows.
+  before=$(awk -v at="$chime" '$1 < at - 0.041 && $4 > 0.03' "$WORK/walk.levels" | wc -l)
   ringing=$(awk -v at="$chime" '$1 >= at && $1 < at + 0.3 && $4 > 0.03' "$WORK/walk.levels" | wc -l)
   [ "$heard" = "0" ] && [ "$before" = "0" ] && [ "$ringing" -ge 12 ] &&
     pass "recorded: the chime rings when the key is taken, not before" ||

@@ -226,7 +226,9 @@ heard=$(awk '$2 > 0.005' "$WORK/recorded.levels" | wc -l)
 # margins leave room for a start a few windows off its logged place on a slow run.
 chime=$(started chime "$WORK/recorded.err")
 if [ "$(echo "$chime" | grep -c .)" = "1" ]; then
-  before=$(awk -v at="$chime" '$1 < at - 0.1 && $4 > 0.02' "$WORK/recorded.levels" | wc -l)
+  # Before it, the note is taken as heard from the level the ringing is measured at: a footstep's noise
+  # alone reaches 0.02 at 1568 Hz in some windows.
+  before=$(awk -v at="$chime" '$1 < at - 0.1 && $4 > 0.03' "$WORK/recorded.levels" | wc -l)
   ringing=$(awk -v at="$chime" '$1 >= at - 0.1 && $1 < at + 0.4 && $4 > 0.03' "$WORK/recorded.levels" | wc -l)
   [ "$before" = "0" ] && [ "$ringing" -ge 12 ] && pass "sound, recorded: the chime rings when the key is taken, not before" ||
     fail "sound, recorded: chime at $chime s: $before windows of it before, $ringing after"
