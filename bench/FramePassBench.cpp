@@ -3,13 +3,13 @@
 
 #include "BenchMaze.h"
 
-#include "app/CommandLine.h"
-#include "app/Game.h"
+#include "programs/desktop/CommandLine.h"
+#include "session/Game.h"
 #include "assets/ModelRegistry.h"
 #include "support/FullScanOverlap.h"
 #include "core/MutedConsole.h"
-#include "headless/HeadlessGL.h"
-#include "headless/ScriptedPlatform.h"
+#include "platforms/headless/HeadlessGL.h"
+#include "platforms/headless/ScriptedPlatform.h"
 #include "world/Map.h"
 #include "world/SolidGrid.h"
 #include "frame/ViewCulling.h"

@@ -22,7 +22,7 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 # machine's makeassets (scripts/build-web.sh builds it).
 set(MAZE_MAKEASSETS "" CACHE FILEPATH "The build machine's makeassets, which draws the page's icons")
 
-# maze_web_site(): the game for the browser, `maze` built from src/web over the game's libraries, and the
+# maze_web_site(): the game for the browser, `maze` built from src/programs/web over the page's platform (src/platforms/web), and the
 # site in build-web/site/: the page (web/) with its icons, the game's script and WebAssembly, and data/
 # preloaded whole; beside them the map editor's WebAssembly (tools/mapedit, over the map checker's rules
 # and mapgen's generator).
@@ -31,9 +31,9 @@ function(maze_web_site)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tools/mapcheck ${CMAKE_BINARY_DIR}/tools/mapcheck)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tools/mapgen ${CMAKE_BINARY_DIR}/tools/mapgen)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tools/mapedit ${CMAKE_BINARY_DIR}/tools/mapedit)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/web/*.cpp)
-  add_executable(maze ${sources})
-  target_link_libraries(maze PRIVATE maze_app)
+  maze_layer(maze_platform_web platforms/web maze_platform_sdl)
+  add_executable(maze ${CMAKE_SOURCE_DIR}/src/programs/web/main.cpp)
+  target_link_libraries(maze PRIVATE maze_platform_web)
   target_compile_options(maze PRIVATE ${MAZE_WARNINGS})
   set_target_properties(maze PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site})
   file(GLOB_RECURSE data CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)

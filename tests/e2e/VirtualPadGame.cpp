@@ -4,8 +4,8 @@
 // axes and buttons (leftx, lefty, rightx, a, b, x, back, start, dpup ...), VALUE an axis's -32768..32767
 // or a button's 1 (pressed) or 0. Built for the end-to-end tests only.
 
-#include "app/Application.h"
-#include "app/EndingBox.h"
+#include "programs/desktop/Application.h"
+#include "programs/desktop/EndingBox.h"
 #include "support/VirtualPad.h"
 
 #include <SDL2/SDL.h>

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/CommandLine.h"
+#include "programs/desktop/CommandLine.h"
 #include "support/RecordingGL.h"
 #include "support/ConsoleCapture.h"
 #include "world/Map.h"

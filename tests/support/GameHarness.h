@@ -4,10 +4,10 @@
 // recording OpenGL, and the player driven by a scripted keyboard and clock. Run from the data folder,
 // so the shipped models, images and shaders are used.
 
-#include "app/Game.h"
+#include "session/Game.h"
 #include "support/MapTexts.h"
 #include "support/ScratchFolder.h"
-#include "headless/ScriptedPlatform.h"
+#include "platforms/headless/ScriptedPlatform.h"
 
 #include "core/InputEvent.h"
 #include <glm/vec3.hpp>

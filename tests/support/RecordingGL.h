@@ -3,7 +3,7 @@
 // The headless OpenGL as the tests use it: every call recorded, and a call the game is not expected to make
 // fails the running test, naming the function.
 
-#include "headless/HeadlessGL.h"
+#include "platforms/headless/HeadlessGL.h"
 
 #include <gtest/gtest.h>
 

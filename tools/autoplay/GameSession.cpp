@@ -1,8 +1,8 @@
 #include "GameSession.h"
 
-#include "app/CommandLine.h"
-#include "headless/HeadlessGL.h"
-#include "headless/ScriptedPlatform.h"
+#include "programs/desktop/CommandLine.h"
+#include "platforms/headless/HeadlessGL.h"
+#include "platforms/headless/ScriptedPlatform.h"
 #include "world/Map.h"
 
 GameSession::GameSession(const std::string& mapPath)

@@ -4,7 +4,7 @@
 // OpenGL, a clock advanced one frame at a time at 60 frames a second, and the commands the keys a person
 // would hold give. Nothing else in the autoplayer touches the game's input or its clock.
 
-#include "app/Game.h"
+#include "session/Game.h"
 #include "world/PlayerCommand.h"
 #include "core/MutedConsole.h"
 

@@ -7,7 +7,7 @@
 #include "scene/Transformable.h"
 #include "render/Renderer.h"
 #include "support/RecordingGL.h"
-#include "headless/ScriptedPlatform.h"
+#include "platforms/headless/ScriptedPlatform.h"
 #include "support/UpdateAndDraw.h"
 #include "world/BoundingBox.h"
 #include "world/Door.h"

@@ -10,7 +10,7 @@
 #include "scene/Transformable.h"
 #include "render/Renderer.h"
 #include "support/RecordingGL.h"
-#include "headless/ScriptedPlatform.h"
+#include "platforms/headless/ScriptedPlatform.h"
 #include "support/ConsoleCapture.h"
 #include "world/Door.h"
 #include "world/Goal.h"

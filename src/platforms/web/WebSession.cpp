@@ -1,0 +1,233 @@
+#include "platforms/web/WebSession.h"
+
+#include "platforms/sdl/MainLoop.h"
+#include "assets/GameRules.h"
+#include "core/Console.h"
+#include "render/GL.h"
+#include "render/Renderer.h"
+#include "platforms/web/WebPage.h"
+#include "platforms/web/WebTouch.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char* const noWebGLMessage = "This browser gives the page no WebGL2, which the game draws with.";
+
+// In a browser, Escape gives the mouse back and F11 is the browser's fullscreen. Dropped here, SDL leaves
+// those keys' default actions to the browser (a key SDL takes in, it keeps from the page); the loop's
+// window policy for the page does nothing with them either way.
+int KeepEvent(void*, SDL_Event* event)
+{
+    if (event->type == SDL_KEYDOWN || event->type == SDL_KEYUP) {
+        const SDL_Keycode key = event->key.keysym.sym;
+        return key == SDLK_ESCAPE || key == SDLK_F11 ? 0 : 1;
+    }
+    return 1;
+}
+
+// The most canvas pixels to a CSS pixel, and in all (about 2560 x 1440): a sharp picture on a phone's
+// screen, but no more pixels than a large screen's picture is worth drawing.
+constexpr double maxPixelRatio = 2.0;
+constexpr double maxPixels = 3.7e6;
+
+// The canvas on the page, in CSS pixels.
+void CanvasCssSize(double& width, double& height)
+{
+    emscripten_get_element_css_size("#canvas", &width, &height);
+    width = std::max(width, 1.0);
+    height = std::max(height, 1.0);
+}
+
+// The canvas's size in pixels: its size on the page at the screen's pixel ratio, within the limits.
+void CanvasPixels(int& width, int& height)
+{
+    double cssWidth = 0;
+    double cssHeight = 0;
+    CanvasCssSize(cssWidth, cssHeight);
+    double ratio = std::min(emscripten_get_device_pixel_ratio(), maxPixelRatio);
+    const double pixels = cssWidth * cssHeight * ratio * ratio;
+    if (pixels > maxPixels) {
+        ratio = std::max(ratio * std::sqrt(maxPixels / pixels), std::min(ratio, 1.0));
+    }
+    // Cut as SDL cuts, so that both agree where there is no limit to apply.
+    width = std::max(1, static_cast<int>(cssWidth * ratio));
+    height = std::max(1, static_cast<int>(cssHeight * ratio));
+}
+
+} // namespace
+
+WebSession::WebSession(const std::string& firstMap) : asked(firstMap)
+{
+    SDL_Init(SDL_INIT_VIDEO);
+    // Apart from the video: a browser without gamepads still plays with the keyboard and the touch screen.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    pads = std::make_unique<Gamepads>();
+    // Fingers have controls of their own (web/touch.js): they must not act as a mouse too.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetEventFilter(KeepEvent, nullptr);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    double cssWidth = 0;
+    double cssHeight = 0;
+    CanvasCssSize(cssWidth, cssHeight);
+    // Resizable: SDL follows the page's style, keeping its window in CSS pixels (the mouse's moves are
+    // scaled by it) and the canvas at the screen's pixel ratio, which FollowCanvasSize then limits.
+    window = SDL_CreateWindow("maze", 0, 0, static_cast<int>(cssWidth), static_cast<int>(cssHeight),
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    context = SDL_GL_CreateContext(window);
+    // No relative mode: SDL would ask for the pointer lock, which the browser grants at the next key
+    // pressed. The page asks at a click; SDL reports the mouse's moves as relative while it is locked.
+    // Without WebGL2 there is no context, and no game can start.
+    hasGL = context != nullptr && LoadGL(nullptr);
+    if (!hasGL) {
+        ConsoleWrite("ERROR: Failed to initialize OpenGL context.\n");
+        asked.reset();
+        PageShowState(PageState::Failed, noWebGLMessage);
+        return;
+    }
+    Renderer::PrintDriver();
+    FollowCanvasSize();
+}
+
+void WebSession::Open(const std::string& path)
+{
+    if (!hasGL) {
+        PageShowState(PageState::Failed, noWebGLMessage);
+        return;
+    }
+    asked = path;
+}
+
+void WebSession::Tick()
+{
+    if (asked) {
+        const std::string path = *asked;
+        asked.reset();
+        StartGame(path);
+    }
+    if (hasGL) {
+        FollowCanvasSize();
+    }
+    const double now = emscripten_get_now();
+    if (phase != Phase::Playing || (paused && firstFrameShown)) {
+        DrainEvents();
+        pacer.Resume(now);
+        return;
+    }
+    const int updates = pacer.UpdatesDue(now);
+    platform.SetTicks(pacer.GameTicks());
+    const LoopTurn turn = RunOneFrame(window, *game, *pads, loop, frameLog, WindowPolicy::Page(), updates);
+    sound->AfterFrame(*game, turn.events, loop);
+    const LoopStep& step = turn.step;
+    if (step == LoopStep::Failed) {
+        EndGame(step.failure->status, step.failure->message);
+        return;
+    }
+    if (updates == 0) {
+        return;
+    }
+    if (step != LoopStep::Won) {
+        offscreen.Show(width, height);
+    }
+    if (!firstFrameShown) {
+        firstFrameShown = true;
+        PageShowState(PageState::Playing);
+    }
+    if (step == LoopStep::Won) {
+        EndGame(0, GameRules::winMessage);
+    }
+}
+
+void WebSession::StartGame(const std::string& path)
+{
+    ReleaseGame();
+    PageShowState(PageState::Loading);
+    // Threads in a browser need cross-origin isolation headers that a plain file host does not send.
+    game = std::make_unique<Game>(platform, 1);
+    game->GetControls().AddSource(*pads);
+    game->GetControls().AddSource(PageTouch());
+    const bool muted = loop.muted;
+    loop = LoopState{};
+    loop.muted = muted;
+    firstFrameShown = false;
+    phase = Phase::Starting;
+    platform.SetTicks(0);
+    if (std::optional<Failure> failure = game->SetUp(path, width, height)) {
+        EndGame(failure->status, failure->message);
+        return;
+    }
+    game->GetRenderer().ResizeDrawingArea(width, height);
+    game->GetRenderer().EnableDepthTest();
+    // The browser lets the sound be heard from the first click or key on the page.
+    if (!sound) {
+        sound = std::make_unique<SoundHost>(SoundFormat{44100, 1024});
+    }
+    sound->StartLevel(*game, loop);
+    phase = Phase::Playing;
+    pacer.Start(emscripten_get_now());
+}
+
+void WebSession::EndGame(int status, const std::string& message)
+{
+    ConsoleWrite(message);
+    phase = Phase::Idle;
+    if (sound && status != 0) {
+        sound->EndLevel();
+    }
+    PageShowState(status == 0 ? PageState::Won : PageState::Failed, message);
+}
+
+// A game may have stopped half-way through its set-up: what it holds is released as far as it got.
+void WebSession::ReleaseGame()
+{
+    if (!game) {
+        return;
+    }
+    if (sound) {
+        sound->EndLevel();
+    }
+    game->ReleaseGL();
+    game->GetRenderer().ReleaseTextures();
+    game->Destroy();
+    game.reset();
+    phase = Phase::Idle;
+}
+
+void WebSession::FollowCanvasSize()
+{
+    int wide = 0;
+    int high = 0;
+    CanvasPixels(wide, high);
+    int canvasWide = 0;
+    int canvasHigh = 0;
+    emscripten_get_canvas_element_size("#canvas", &canvasWide, &canvasHigh);
+    if (wide == width && high == height && wide == canvasWide && high == canvasHigh) {
+        return;
+    }
+    // A canvas given a new size is emptied: the last frame goes back on it, stretched, until the next.
+    if (wide != canvasWide || high != canvasHigh) {
+        emscripten_set_canvas_element_size("#canvas", wide, high);
+    }
+    offscreen.Show(wide, high);
+    width = wide;
+    height = high;
+    offscreen.Resize(width, height);
+    if (game) {
+        game->GetRenderer().ResizeDrawingArea(width, height);
+    }
+}
+
+void WebSession::DrainEvents()
+{
+    // Pads still come and go between games and while paused.
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        pads->HandleSdlEvent(event);
+    }
+}

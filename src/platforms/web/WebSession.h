@@ -1,0 +1,65 @@
+#pragma once
+
+#include "session/FrameLog.h"
+#include "session/Game.h"
+#include "session/SoundHost.h"
+#include "session/UpdatePacer.h"
+#include "platforms/sdl/WindowEvents.h"
+#include "render/OffscreenFrame.h"
+#include "platforms/sdl/Gamepads.h"
+#include "platforms/web/WebPlatform.h"
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+// The game in a browser page: one window on the page's canvas with its WebGL2 context for the whole visit,
+// and one game at a time in it. The browser owns the loop and calls Tick once per animation frame, which
+// runs the updates the browser's clock calls for (60 a second); the page asks for a map with Open, and
+// the next tick starts a game on it. Frames are drawn aside and shown whole: a frame that ran no update,
+// or stopped at the goal, leaves the last picture on the canvas.
+class WebSession {
+public:
+    // Opens the window and the context; the first game, on `firstMap`, starts at the first tick.
+    explicit WebSession(const std::string& firstMap);
+
+    // Asks for a new game on the map file at `path` (a shipped maze, or a file the page wrote).
+    void Open(const std::string& path);
+    // One pass of the browser's loop: starts an asked-for game, or runs a frame of the one playing.
+    void Tick();
+    // While paused (the page's mouse is free) the game runs no update and takes no input; its first
+    // frame is still shown.
+    void SetPaused(bool paused) { this->paused = paused; }
+private:
+    enum class Phase { Idle, Starting, Playing };
+
+    void StartGame(const std::string& path);
+    // The game stops: `message` goes to the page's console and the page shows it, as a win for status 0
+    // and as the failure that stopped the game otherwise. Another game may start later.
+    void EndGame(int status, const std::string& message);
+    void ReleaseGame();
+    // The canvas's pixels follow the page's size and the screen's pixel ratio; the game's view follows
+    // the canvas, and the picture on it stays until the next frame is drawn.
+    void FollowCanvasSize();
+    void DrainEvents();
+
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool hasGL = false;
+    WebPlatform platform;
+    std::unique_ptr<Gamepads> pads;  // opened once SDL is, for the whole visit
+    std::unique_ptr<Game> game;
+    LoopState loop;
+    std::unique_ptr<SoundHost> sound;  // opened after the first game's set-up, for the whole visit
+    FrameLog frameLog;
+    Phase phase = Phase::Idle;
+    bool firstFrameShown = false;
+    bool paused = false;
+    UpdatePacer pacer;
+    OffscreenFrame offscreen;
+    std::optional<std::string> asked;
+    int width = 0;
+    int height = 0;
+};

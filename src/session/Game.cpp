@@ -1,0 +1,163 @@
+#include "session/Game.h"
+
+#include "core/Platform.h"
+#include "world/Key.h"
+#include "world/LevelBuilder.h"
+#include "world/LevelLoader.h"
+#include "world/Map.h"
+
+#include <cmath>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+constexpr float mouseTurn = 0.002f;
+
+} // namespace
+
+std::optional<Failure> Game::SetUp(const std::string& mapFile, int windowWidth, int windowHeight)
+{
+    if (std::optional<Failure> failure = registry.LoadModels()) {
+        return failure;
+    }
+    Result<std::unique_ptr<Map>> level = LoadLevel(mapFile, registry, levelThreads);
+    if (!level) {
+        return level.Error();
+    }
+    map = std::move(*level);
+    return SetUpPlay(windowWidth, windowHeight);
+}
+
+// A failure after the frames' preparation started returns at once, without waiting for it: the process
+// may end right away.
+std::optional<Failure> Game::SetUpPlay(int windowWidth, int windowHeight)
+{
+    camera.emplace();
+    if (std::optional<Failure> failure = Player::CheckPlacement(&*camera, map.get())) {
+        return failure;
+    }
+    player.emplace(&*camera, map.get(), platform, &controls);
+    // Lying keys bob with the game's clock.
+    for (Key* key : map->keys) {
+        key->platform = &platform;
+    }
+    map->AddObject(&*player);
+    framesReady = PrepareFramesAside(DrawModeFromEnvironment());
+    if (std::optional<Failure> failure = renderer.LoadTextures("stone_wall.bmp", "stone_floor.bmp")) {
+        return failure;
+    }
+    if (std::optional<Failure> failure = renderer.SetUpBuffers(registry.LoadedModels(), registry.TotalVertexCount(),
+                                                               "textured-Vertex.glsl", "textured-Fragment.glsl")) {
+        return failure;
+    }
+    renderer.SetWindowSize(windowWidth, windowHeight);
+    if (framesReady.valid()) {
+        framesReady.get();
+    }
+    return std::nullopt;
+}
+
+// The player's solid grid and the culling read only the finished level and say nothing, so on a large
+// maze they are worked out while the textures and shaders load, which keep one thread busy. Whatever the
+// set-up does meanwhile must leave the level and the player alone. Where no second thread can start, or
+// the level is built on one, they are made here.
+std::future<void> Game::PrepareFramesAside(DrawMode mode)
+{
+    auto prepare = [this, mode] {
+        player->SortSolids();
+        SetDrawMode(mode);
+    };
+    if (levelThreads > 1) {
+        try {
+            return std::async(std::launch::async, prepare);
+        } catch (const std::system_error&) {
+        }
+    }
+    prepare();
+    return {};
+}
+
+void Game::SetDrawMode(DrawMode mode)
+{
+    if (mode == DrawMode::All) {
+        culling.reset();
+    } else {
+        culling.emplace(*map, mode);
+    }
+}
+
+void Game::HandleEvent(const InputEvent& event)
+{
+    switch (event.type) {
+    case InputEvent::Type::KeyDown:
+        HandleKeyDown(event.key);
+        break;
+    case InputEvent::Type::KeyUp:
+        HandleKeyUp(event.key);
+        break;
+    case InputEvent::Type::MouseMotion:
+        if (platform.IsRelativeMouseMode()) {
+            TurnView(event.xrel);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// Space jumps from the ground; left Ctrl crouches once however often the press repeats.
+void Game::HandleKeyDown(InputEvent::Key key)
+{
+    if (key == InputEvent::Key::Space) {
+        player->Jump();
+    } else if (key == InputEvent::Key::LeftCtrl) {
+        player->Crouch();
+    }
+}
+
+// Releasing left Ctrl stands up (even without a press seen); releasing g drops the carried key.
+void Game::HandleKeyUp(InputEvent::Key key)
+{
+    if (key == InputEvent::Key::LeftCtrl) {
+        player->StandUp();
+    } else if (key == InputEvent::Key::G) {
+        player->DropKey();
+    }
+}
+
+// Turns the view about the eye's up axis: mouse to the right turns right. The view never pitches.
+void Game::TurnView(int xrel)
+{
+    const float yaw = static_cast<float>(-xrel) * mouseTurn;
+    if (std::fabs(yaw) > 0.00001f) {
+        camera->eye->Rotate(yaw, camera->up->LocalPosition());
+    }
+}
+
+void Game::SetCommandSource(CommandSource* source)
+{
+    player->commands = source != nullptr ? source : &controls;
+}
+
+FrameReport Game::FramePass(bool drawn)
+{
+    return RunFramePass({*map, *player, *camera, renderer, culling ? &*culling : nullptr, drawn});
+}
+
+void Game::ReleaseGL()
+{
+    renderer.Release();
+}
+
+void Game::Destroy()
+{
+    if (framesReady.valid()) {
+        framesReady.wait();
+    }
+    // The culling looks at the map, so it goes first.
+    culling.reset();
+    player.reset();
+    camera.reset();
+    map.reset();
+}
