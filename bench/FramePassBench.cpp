@@ -3,7 +3,7 @@
 
 #include "BenchMaze.h"
 
-#include "programs/desktop/CommandLine.h"
+#include "session/CommandLine.h"
 #include "session/Game.h"
 #include "assets/ModelRegistry.h"
 #include "support/FullScanOverlap.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "programs/desktop/CommandLine.h"
+#include "session/CommandLine.h"
 #include "support/RecordingGL.h"
 #include "support/ConsoleCapture.h"
 #include "world/Map.h"

@@ -1,6 +1,6 @@
 #include "GameSession.h"
 
-#include "programs/desktop/CommandLine.h"
+#include "session/CommandLine.h"
 #include "platforms/headless/HeadlessGL.h"
 #include "platforms/headless/ScriptedPlatform.h"
 #include "world/Map.h"

@@ -1,23 +1,8 @@
 #include "platforms/web/WebTouch.h"
 
-#include <SDL2/SDL.h>
+#include "platforms/sdl/SdlInput.h"
+
 #include <emscripten/emscripten.h>
-
-namespace {
-
-// Presses (`down`) or releases a pad button from the screen: queued as the button event of a pad that is
-// not there, so it reaches the game as any pad's button does.
-void TouchButton(int button, bool down)
-{
-    SDL_Event event{};
-    event.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-    event.cbutton.which = -1;
-    event.cbutton.button = static_cast<Uint8>(button);
-    event.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
-    SDL_PushEvent(&event);
-}
-
-} // namespace
 
 // What web/touch.js calls as the player's fingers move.
 

@@ -1,6 +1,6 @@
 #include "programs/desktop/Application.h"
 
-#include "programs/desktop/CommandLine.h"
+#include "session/CommandLine.h"
 #include "programs/desktop/DisplayCheck.h"
 #include "programs/desktop/EndingBox.h"
 #include "session/FrameLog.h"

@@ -1,4 +1,4 @@
-#include "programs/desktop/CommandLine.h"
+#include "session/CommandLine.h"
 #include "core/Console.h"
 #include "platforms/web/WebPage.h"
 #include "platforms/web/WebSession.h"

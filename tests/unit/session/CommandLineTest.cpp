@@ -1,4 +1,4 @@
-#include "programs/desktop/CommandLine.h"
+#include "session/CommandLine.h"
 
 #include <gtest/gtest.h>
 
