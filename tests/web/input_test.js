@@ -1,10 +1,11 @@
 'use strict';
 // Plays the browser build (build-web/site/) in headless Chromium with other hands than a keyboard and a
 // mouse: on a phone's screen (touch, 390x844 and 844x390) the touch controls show at the first touch and
-// hide again at a key or the mouse, a corridor is won with the touch stick alone, a drag on the right half turns the
-// view (but not one made on the win's notice), and walking and turning go together with two fingers; a gamepad (the browser's own, stood in for
-// before the game loads) walks a corridor to the win, one plugged in while playing turns the view until it
-// is pulled out, and one pulled out and plugged in again between games plays the next game.
+// hide again at a key or the mouse, a corridor is won with the touch stick alone, a drag on the right half
+// turns the view (but not one made on the win's notice), and walking and turning go together with two
+// fingers; a gamepad (the browser's own, stood in for before the game loads) walks a corridor to the win,
+// one plugged in while playing turns the view until it is pulled out, and one pulled out and plugged in
+// again between games plays the next game.
 // Usage: node input_test.js (with puppeteer-core on NODE_PATH; CHROMIUM names the browser, default chromium).
 
 const fs = require('fs');
