@@ -17,13 +17,13 @@ ModelRegistry& ModelRegistry::operator=(ModelRegistry&&) noexcept = default;
 
 std::optional<Failure> ModelRegistry::LoadModels()
 {
-    const std::pair<Model**, const char*> files[] = {
-        {&cube, "models/cube.txt"},     {&knot, "models/knot.txt"},
-        {&mjolnir, "models/mjolnir.obj"}, {&sphere, "models/sphere.txt"},
-        {&goalCrystal, "models/goal_crystal.obj"},
+    const std::pair<Model**, ModelId> files[] = {
+        {&cube, ModelId::Cube},       {&knot, ModelId::Knot},
+        {&mjolnir, ModelId::Mjolnir}, {&sphere, ModelId::Sphere},
+        {&goalCrystal, ModelId::GoalCrystal},
     };
-    for (const auto& [slot, path] : files) {
-        if (std::optional<Failure> failure = Load(path, *slot)) {
+    for (const auto& [slot, id] : files) {
+        if (std::optional<Failure> failure = Load(ModelFile(id), *slot)) {
             return failure;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/DataFiles.h"
 #include "core/Failure.h"
 
 #include <memory>
@@ -8,9 +9,6 @@
 #include <vector>
 
 class Model;
-
-// The game's five built-in models, in loading order.
-enum class ModelId { Cube, Knot, Mjolnir, Sphere, GoalCrystal };
 
 // The built-in models. The registry owns the models it loads and lays their ranges back to back in the
 // shared vertex buffer, in loading order.

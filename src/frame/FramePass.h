@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Failure.h"
-#include "world/FrameEvent.h"
+#include "core/FrameEvent.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,5 +1,6 @@
 #include "session/Game.h"
 
+#include "assets/DataFiles.h"
 #include "core/Platform.h"
 #include "world/Key.h"
 #include "world/LevelBuilder.h"
@@ -44,11 +45,11 @@ std::optional<Failure> Game::SetUpPlay(int windowWidth, int windowHeight)
     }
     map->AddObject(&*player);
     framesReady = PrepareFramesAside(DrawModeFromEnvironment());
-    if (std::optional<Failure> failure = renderer.LoadTextures("stone_wall.bmp", "stone_floor.bmp")) {
+    if (std::optional<Failure> failure = renderer.LoadTextures(wallTextureFile, floorTextureFile)) {
         return failure;
     }
     if (std::optional<Failure> failure = renderer.SetUpBuffers(registry.LoadedModels(), registry.TotalVertexCount(),
-                                                               "textured-Vertex.glsl", "textured-Fragment.glsl")) {
+                                                               vertexShaderFile, fragmentShaderFile)) {
         return failure;
     }
     renderer.SetWindowSize(windowWidth, windowHeight);

@@ -3,7 +3,7 @@
 #include "session/LoopState.h"
 #include "sound/GameSound.h"
 #include "sound/SdlSoundDevice.h"
-#include "world/FrameEvent.h"
+#include "core/FrameEvent.h"
 
 #include <memory>
 

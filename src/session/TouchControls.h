@@ -12,6 +12,9 @@ public:
     void Drag(float pixels);
     // Lets everything go, as when the touches are cancelled.
     void Release();
+    // Forgets the drags since the last update (made while no game ran, on the win's notice or paused);
+    // the stick stays held.
+    void DropDrags() { draggedYaw = 0.0f; }
     // The stick's walk and step, and every drag since the last update as a turn of that update.
     PlayerCommand NextCommand() override;
 

@@ -23,8 +23,6 @@ constexpr float bumpGain = 0.35f;
 constexpr float humGain = 0.35f;
 constexpr float droneGain = 0.06f;  // under everything, never in the way
 constexpr float fanfareGain = 0.7f;
-// The eye stands at 0.5 and crouches to 0.25: a step taken below half-way is a crouched one.
-constexpr float crouchedEyeBelow = 0.375f;
 
 SoundCommand Follow(int voice, const Placement& placement, float gain)
 {
@@ -132,7 +130,7 @@ void SoundCues::HearOne(const FrameEvent& event, const Listener& listener, doubl
 // A footstep each stride walked; a crouched walk has shorter strides and softer steps.
 void SoundCues::Footfall(const FrameEvent& step, SoundCommands& out)
 {
-    const bool crouched = step.where.z < crouchedEyeBelow;
+    const bool crouched = step.crouched;
     untilStep -= step.amount;
     if (untilStep > 0.0f) {
         return;

@@ -2,7 +2,7 @@
 
 #include "sound/SoundCommand.h"
 #include "sound/SoundPlacement.h"
-#include "world/FrameEvent.h"
+#include "core/FrameEvent.h"
 
 #include <glm/vec3.hpp>
 

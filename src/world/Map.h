@@ -2,7 +2,7 @@
 
 #include "assets/MapText.h"
 #include "core/Failure.h"
-#include "world/FrameEvent.h"
+#include "core/FrameEvent.h"
 #include "world/LevelObjects.h"
 
 #include <glm/vec3.hpp>

@@ -77,7 +77,7 @@ void Player::RecordMove(const MoveReport& report)
 void Player::Record(FrameEvent::Kind kind, const glm::vec3& where, char letter, float amount)
 {
     if (map != nullptr) {
-        map->Record({kind, where, letter, amount});
+        map->Record({kind, where, letter, amount, motion.crouching});
     }
 }
 

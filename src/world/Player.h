@@ -2,7 +2,7 @@
 
 #include "core/Failure.h"
 #include "scene/Camera.h"
-#include "world/FrameEvent.h"
+#include "core/FrameEvent.h"
 #include "world/GameObject.h"
 #include "world/PlayerCommand.h"
 #include "world/PlayerMove.h"

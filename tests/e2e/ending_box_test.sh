@@ -1,7 +1,7 @@
 # How the game ended, for a player who sees no terminal: the installed menu entry's command, started with
 # its output going to no terminal, shows the congratulation and a map's error in a message box as well,
-# and ends with the game's status once the box is closed; its standard output stays what it was. Started
-# from a terminal, it shows no box.
+# and ends with the game's status once the box is closed (or at once, box and all, on SIGTERM); its
+# standard output stays what it was. Started from a terminal, it shows no box.
 source "$(dirname "$0")/lib.sh"
 
 # The build folder: the nearest folder above the game that holds CMakeCache.txt.
@@ -47,8 +47,8 @@ close_box() {
   xdotool key Return
 }
 
-# Ends the game however it is: a game waiting on its box takes no notice of SIGTERM (SDL turns it into a
-# quit event the box never reads), and shows the box from a child process of its own.
+# Ends the game however it is, should a check have left it running: the game shows the box from a child
+# process of its own.
 end_game() {
   local game
   for game in $(pgrep -P "$MAZE_PID"); do
@@ -91,6 +91,25 @@ if wait_box; then
   [ "$status" = "1" ] && [ "$(tail -n 1 "$WORK/out")" = "$broken_message" ] &&
     pass "a refused map: its message in a box and on standard output, status 1" ||
     fail "a refused map: status $status, output ends $(tail -n 2 "$WORK/out")"
+else
+  fail "no box for a refused map: status $(wait_exit 1), output ends $(tail -n 2 "$WORK/out")"
+fi
+end_game
+
+# A harness stopping the game while its box waits: SIGTERM ends it at once, with the status it was ending
+# with, and takes the box away with it.
+start_maze "$HOMEDIR" "${MENU[@]:1}" -w 640x360 -m broken.txt
+if wait_box; then
+  pkill -TERM -P "$MAZE_PID"
+  status=$(wait_exit 10)
+  left=""
+  for ((i = 0; i < 50; i++)); do
+    left=$(xwininfo -root -tree | awk '$2 == "\"Maze\":" { print $1; exit }')
+    [ -z "$left" ] && break
+    sleep 0.1
+  done
+  [ "$status" = "1" ] && [ -z "$left" ] && pass "SIGTERM while the box waits: the game ends with status 1, the box with it" ||
+    fail "SIGTERM while the box waits: status $status, box ${left:-gone}"
 else
   fail "no box for a refused map: status $(wait_exit 1), output ends $(tail -n 2 "$WORK/out")"
 fi

@@ -1,6 +1,7 @@
 // The asset tool: its command line, the icons it writes, and that it still makes exactly what is committed
 // in data/.
 
+#include "assets/DataFiles.h"
 #include "sound/SoundId.h"
 #include "support/ScratchFolder.h"
 
@@ -27,11 +28,7 @@ namespace fs = std::filesystem;
 // sound the game plays.
 std::vector<std::string> DataFiles()
 {
-    std::vector<std::string> files = {
-        "models/cube.txt",   "models/knot.txt",        "models/mjolnir.obj",
-        "models/sphere.txt", "models/goal_crystal.obj", "stone_wall.bmp",
-        "stone_floor.bmp",   "textured-Vertex.glsl",    "textured-Fragment.glsl",
-    };
+    std::vector<std::string> files(dataFiles.begin(), dataFiles.end());
     files.insert(files.end(), soundFiles.begin(), soundFiles.end());
     return files;
 }

@@ -1,5 +1,6 @@
-// Map links: every map text comes back byte for byte, the shipped mazes fit a link a mail or chat keeps
-// whole, and links that were cut, changed, forged or made elsewhere are refused with a sentence, never
+// Map links: every map text comes back byte for byte, links shared before keep opening to their maps, the
+// shipped mazes fit a link a mail or chat keeps whole, the largest map fits and one byte more does not, and
+// links that were cut, changed, forged or made elsewhere are refused with a sentence, never
 // unpacked past the largest map.
 
 #include "MapLink.h"
@@ -67,6 +68,62 @@ TEST(MapLinkTest, ShippedMazesPackSmall)
         EXPECT_LT(link.size(), 8000u) << name;
         EXPECT_LT(link.size(), text.size()) << name;
     }
+}
+
+// Links already shared stay readable forever: these were made by this codec and handed out, so each must
+// keep opening to the very text it carried, whatever the packer later writes for the same map (a change of
+// the checksum or of the token layout breaks every link in every mail and chat). Never edit these; add a
+// new version letter instead.
+TEST(MapLinkTest, LinksSharedBeforeKeepOpeningToTheSameMaps)
+{
+    struct Shared {
+        const char* name;
+        std::string link;
+        std::string text;
+    };
+    const Shared shared[] = {
+        {"a corridor with a key and its door", "1H7KAlqcFCDggMwpXCQAOCldTYTBBMEcBCAsR",
+         "8 3\nWWWWWWWW\nWSa0A0GW\nWWWWWWWW\n"},
+        {"line ends of Windows and a comment", "1HoekgPkELDMgMg0KIyBhIGNvbW1lbnQNCg0KVzBXAQQAUwEE",
+         "3 2\r\n# a comment\r\n\r\nW0W\r\nWSW\r\n"},
+        {"a comment in UTF-8", "1KZD_894PLjUgMwojIGxhYnlyaW50aGUgw6l0w6kKVwMACApXUzBHAQUFCw",
+         "5 3\n# labyrinthe \xc3\xa9t\xc3\xa9\nWWWWW\nWS0GW\nWWWWW\n"},
+        {"map1 as shipped then",
+         "1nQOp3ZuqDCoxNCAzCiMgbWFwMTogdGhlIGZpcnN0AQ9CemUsIG9uZSBzdHJhaWdodCBjb3JyaWRvciB0byBsZWFybgUuEGNvbnRyb2xzLg"
+         "FENFdhbGsgd2l0aCBXLCBBLCBTIGFuZCBEOyB0dQEtBRgDMgptb3VzZSADSAEMFGFycm93IGtleXMuBz8CaW4BXwMZARMGIChhKQNuBHBp"
+         "YwEYBnQgdXABZQAoAyweIGNhbm5vdCBiZSB0YWtlbgE2Eb0BCmZldyBzZQGaARpkcyBvZiBhIGdhbWUpLAE0BHJyeQNICWICZG8BhQEEKE"
+         "EpAyQDDwBzASYB2wEGdHRlcgFoA7wBBnRvdWMHtQEFKwXDAQc_Am9wA3UCdCwDHAHcARW6AQZnb2xkARQSY3J5c3RhbCAoRwXFAQp3aW4u"
+         "ClcVABIKV1MwMGEwMEEwAQAARwEOFx0",
+         "14 3\n"
+         "# map1: the first maze, one straight corridor to learn the controls.\n"
+         "# Walk with W, A, S and D; turn with the mouse or the arrow keys. Walk into the key (a) to pick it up\n"
+         "# (keys cannot be taken in the first few seconds of a game), carry it to the door (A) of the same letter\n"
+         "# and touch the door with it to open it, then walk into the golden crystal (G) to win.\n"
+         "WWWWWWWWWWWWWW\n"
+         "WS00a00A0000GW\n"
+         "WWWWWWWWWWWWWW\n"},
+    };
+    for (const Shared& link : shared) {
+        const MapLink::Decoded decoded = MapLink::Decode(link.link);
+        EXPECT_TRUE(decoded.ok) << link.name << ": " << decoded.error;
+        EXPECT_EQ(decoded.text, link.text) << link.name;
+    }
+}
+
+// The largest map text and the longest link are read; one byte or one character more is refused.
+TEST(MapLinkTest, TheLargestMapAndLinkAreTheLastOnesRead)
+{
+    const MapLink::Decoded largest = MapLink::Decode(MapLink::Encode(std::string(MapLink::largestText, 'W')));
+    EXPECT_TRUE(largest.ok) << largest.error;
+    EXPECT_EQ(largest.text.size(), MapLink::largestText);
+    const MapLink::Decoded beyond = MapLink::Decode(MapLink::Encode(std::string(MapLink::largestText + 1, 'W')));
+    EXPECT_FALSE(beyond.ok);
+    EXPECT_NE(beyond.error.find("larger than the largest map"), std::string::npos) << beyond.error;
+
+    // Links of only 'A' are read as far as their tokens, which claim more than the empty map they declare.
+    const std::string longest = std::string(1, MapLink::version) + std::string(MapLink::largestLink - 1, 'A');
+    EXPECT_NE(MapLink::Decode(longest).error.find("damaged"), std::string::npos);
+    EXPECT_NE(MapLink::Decode(longest + "A").error.find("too long"), std::string::npos);
 }
 
 struct RefusedCase {

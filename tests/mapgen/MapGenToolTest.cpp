@@ -1,5 +1,5 @@
-// The mapgen program as a map author runs it: its help, the map written to a file, and the sizes and door
-// counts it refuses rather than change.
+// The mapgen program as a map author runs it: its help, the map written to a file, the smallest and
+// largest mazes it makes, and the sizes and door counts it refuses rather than change.
 
 #include "support/ScratchFolder.h"
 #include "support/ToolRun.h"
@@ -86,6 +86,16 @@ INSTANTIATE_TEST_SUITE_P(
         std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
         return name;
     });
+
+// The bounds themselves are made: the smallest size, and the largest with the most doors.
+TEST(MapGenTool, MakesTheSmallestAndTheLargestMaze)
+{
+    for (const std::string size : {"7", "1001"}) {
+        const ToolRun run = RunMapGen("--size " + size + " --doors " + (size == "7" ? "0" : "100"));
+        EXPECT_EQ(run.status, 0) << size << ": " << run.output.substr(0, 200);
+        EXPECT_EQ(run.output.rfind(size + " " + size + "\n", 0), 0u) << size << ": " << run.output.substr(0, 200);
+    }
+}
 
 TEST(MapGenTool, BadCommandLinePrintsTheUsageAndFails)
 {

@@ -1,10 +1,11 @@
 'use strict';
 // Plays the browser build (build-web/site/) in headless Chromium with other hands than a keyboard and a
 // mouse: on a phone's screen (touch, 390x844 and 844x390) the touch controls show at the first touch and
-// hide again at a key or the mouse, a corridor is won with the touch stick alone, a drag on the right half turns the
-// view, and walking and turning go together with two fingers; a gamepad (the browser's own, stood in for
-// before the game loads) walks a corridor to the win, and one plugged in while playing turns the view
-// until it is pulled out.
+// hide again at a key or the mouse, a corridor is won with the touch stick alone, a drag on the right half
+// turns the view (but not one made on the win's notice), and walking and turning go together with two
+// fingers; a gamepad (the browser's own, stood in for before the game loads) walks a corridor to the win,
+// one plugged in while playing turns the view until it is pulled out, and one pulled out and plugged in
+// again between games plays the next game.
 // Usage: node input_test.js (with puppeteer-core on NODE_PATH; CHROMIUM names the browser, default chromium).
 
 const fs = require('fs');
@@ -188,6 +189,33 @@ async function walkAndTurnTogether(browser, origin, watch, scratch) {
   await page.close();
 }
 
+// A drag made while no game runs (on the win's notice) turns nothing: the next game starts facing as a
+// game started afresh does. In the bend, where the first picture shows which way the view faces.
+async function dragBetweenGamesTurnsNothing(browser, origin, watch, scratch) {
+  const page = await openPage(browser, origin, '/?map=map1.txt', watch, landscape);
+  check(await waitForState(page, 'playing'), 'map1.txt starts on a phone held sideways');
+  await page.addStyleTag({ content: '#hint, #panel, #notice { visibility: hidden !important; } #touch { opacity: 0; }' });
+  check(await openOwnMap(page, scratch, 'bend.txt', bend), 'a bend of the player\'s own starts');
+  await touch(page, 'touchStart', [{ id: 0, x: 700, y: 200 }]);
+  await touch(page, 'touchEnd', []);
+  const fresh = await canvasShot(page);
+
+  check(await openOwnMap(page, scratch, 'corridor.txt', corridor), 'a corridor of the player\'s own starts');
+  const stick = await stickPlace(page);
+  await touch(page, 'touchStart', [{ id: 1, x: stick.x, y: stick.y }]);
+  await drag(page, 1, stick, { x: stick.x, y: stick.y - stick.reach }, 3);
+  const won = await waitForState(page, 'won', 60000);
+  await touch(page, 'touchEnd', []);
+  check(won, 'the corridor is won');
+  await touch(page, 'touchStart', [{ id: 2, x: 600, y: 200 }]);
+  await drag(page, 2, { x: 600, y: 200 }, { x: 700, y: 200 }, 5);
+  await touch(page, 'touchEnd', []);
+
+  check(await openOwnMap(page, scratch, 'bend.txt', bend), 'the bend starts again');
+  check(fresh === await canvasShot(page), 'a drag on the win\'s notice leaves the next game facing as ever');
+  await page.close();
+}
+
 // Runs in the page before its scripts: the browser reports one standard gamepad, which the test sets
 // through window.fakePad; unless `plugged`, only once window.plugFakePad(true) plugged it in, and
 // window.plugFakePad(false) pulls it out again.
@@ -251,13 +279,38 @@ async function gamepadComesAndGoes(browser, origin, watch, scratch) {
   await page.close();
 }
 
+// A pad pulled out and plugged in again while no game runs (on the win's notice) plays the next game:
+// the page's pads follow what is plugged in between games too. In the bend, its right stick turns the view.
+async function gamepadPluggedBetweenGames(browser, origin, watch, scratch) {
+  const page = await openPage(browser, origin, '/?map=map1.txt', watch, null, [fakeGamepad, true]);
+  check(await waitForState(page, 'playing'), 'map1.txt starts with a gamepad there');
+  await page.addStyleTag({ content: '#hint, #panel, #paused, #notice { visibility: hidden !important; }' });
+  check(await openOwnMap(page, scratch, 'corridor.txt', corridor), 'a corridor of the player\'s own starts');
+  await setPad(page, 'axes', 1, -1);
+  check(await waitForState(page, 'won', 60000), 'the gamepad walks the corridor to the win');
+  await setPad(page, 'axes', 1, 0);
+  await page.evaluate(() => window.plugFakePad(false));
+  await pause(300);
+  await page.evaluate(() => window.plugFakePad(true));
+  await pause(300);
+  check(await openOwnMap(page, scratch, 'bend.txt', bend), 'a bend of the player\'s own starts');
+  const before = await canvasShot(page);
+  await setPad(page, 'axes', 2, 1);
+  await pause(300);
+  await setPad(page, 'axes', 2, 0);
+  check(before !== await canvasShot(page), 'the pad plugged in again on the win\'s notice turns the view');
+  await page.close();
+}
+
 run('input', async ({ browser, origin, scratch }) => {
   const watch = { errors: [] };
   await touchControlsShowAndHide(browser, origin, watch);
   await touchStickWins(browser, origin, watch, scratch);
   await dragTurns(browser, origin, watch, scratch);
   await walkAndTurnTogether(browser, origin, watch, scratch);
+  await dragBetweenGamesTurnsNothing(browser, origin, watch, scratch);
   await gamepadWins(browser, origin, watch, scratch);
   await gamepadComesAndGoes(browser, origin, watch, scratch);
+  await gamepadPluggedBetweenGames(browser, origin, watch, scratch);
   check(watch.errors.length === 0, `no script error on the page (${watch.errors.join('; ') || 'none'})`);
 });

@@ -23,6 +23,8 @@
 #include "UvSphere.h"
 #include "WavWriter.h"
 
+#include "assets/DataFiles.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -61,18 +63,18 @@ bool WriteSounds(const std::filesystem::path& outDir)
 // Builds every file and writes it under `outDir`; false as soon as one cannot be written.
 bool WriteAssets(const std::filesystem::path& outDir)
 {
-    const std::filesystem::path models = outDir / "models";
+    const auto model = [&](ModelId id) { return outDir / ModelFile(id); };
     const std::string obj = "made by makeassets";
-    return WriteFile(models / "cube.txt", EncodeTxt(MakeCube())) &&
-           WriteFile(models / "knot.txt", EncodeTxt(MakeTorusKnot(TorusKnotShape{}))) &&
-           WriteFile(models / "mjolnir.obj", EncodeObj(MakeHammer(), "Key: a war hammer, " + obj)) &&
-           WriteFile(models / "sphere.txt", EncodeTxt(MakeUvSphere(0.5f, 24, 16))) &&
-           WriteFile(models / "goal_crystal.obj",
+    return WriteFile(model(ModelId::Cube), EncodeTxt(MakeCube())) &&
+           WriteFile(model(ModelId::Knot), EncodeTxt(MakeTorusKnot(TorusKnotShape{}))) &&
+           WriteFile(model(ModelId::Mjolnir), EncodeObj(MakeHammer(), "Key: a war hammer, " + obj)) &&
+           WriteFile(model(ModelId::Sphere), EncodeTxt(MakeUvSphere(0.5f, 24, 16))) &&
+           WriteFile(model(ModelId::GoalCrystal),
                      EncodeObj(MakeCrystal(0.5f, 0.8f, 0.24f), "Goal: a hexagonal crystal, " + obj)) &&
-           WriteFile(outDir / "stone_wall.bmp", EncodeBmp(MakeStoneWall(256))) &&
-           WriteFile(outDir / "stone_floor.bmp", EncodeBmp(MakeStoneFloor(256))) &&
-           WriteFile(outDir / "textured-Vertex.glsl", VertexShaderText()) &&
-           WriteFile(outDir / "textured-Fragment.glsl", FragmentShaderText()) && WriteSounds(outDir);
+           WriteFile(outDir / wallTextureFile, EncodeBmp(MakeStoneWall(256))) &&
+           WriteFile(outDir / floorTextureFile, EncodeBmp(MakeStoneFloor(256))) &&
+           WriteFile(outDir / vertexShaderFile, VertexShaderText()) &&
+           WriteFile(outDir / fragmentShaderFile, FragmentShaderText()) && WriteSounds(outDir);
 }
 
 // Makes `folder` and its parents; false, with a message, if it cannot.

@@ -12,7 +12,6 @@ namespace {
 constexpr size_t minMatch = 3;
 constexpr size_t hashBits = 14;
 constexpr int chainLimit = 48;  // earlier places tried per position: quick, and maps repeat nearby
-constexpr size_t largestLink = (MapLink::largestText / 2) * 3;
 
 const char* const alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
@@ -215,7 +214,7 @@ Decoded Decode(const std::string& link)
     if (link[0] != version) {
         return Refuse("The link was made by another version of this page, which this page cannot read.");
     }
-    if (link.size() > largestLink) {
+    if (link.size() > MapLink::largestLink) {
         return Refuse("The link is too long to be a map this page makes.");
     }
     std::vector<unsigned char> bytes;

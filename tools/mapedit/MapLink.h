@@ -14,6 +14,9 @@ namespace MapLink {
 constexpr char version = '1';
 // The longest map text a link may carry (a 1001 by 1001 map with room for comments).
 constexpr size_t largestText = 2 * 1024 * 1024;
+// The longest link Decode reads, version letter included: room for `largestText` even where packing gains
+// nothing.
+constexpr size_t largestLink = (largestText / 2) * 3;
 
 // The link text for a map's text: `version`, then base64url with no padding.
 std::string Encode(const std::string& text);

@@ -3,7 +3,7 @@
 #include "session/FrameLog.h"
 #include "platforms/sdl/WindowEvents.h"
 #include "core/Failure.h"
-#include "world/FrameEvent.h"
+#include "core/FrameEvent.h"
 
 #include <SDL2/SDL_video.h>
 

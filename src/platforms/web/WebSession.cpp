@@ -152,6 +152,7 @@ void WebSession::StartGame(const std::string& path)
     game = std::make_unique<Game>(platform, 1);
     game->GetControls().AddSource(*pads);
     game->GetControls().AddSource(PageTouch());
+    PageTouch().DropDrags();
     const bool muted = loop.muted;
     loop = LoopState{};
     loop.muted = muted;
@@ -223,11 +224,13 @@ void WebSession::FollowCanvasSize()
     }
 }
 
+// Pads still come and go between games and while paused; a drag then turns nothing, not even the next
+// game's first update.
 void WebSession::DrainEvents()
 {
-    // Pads still come and go between games and while paused.
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         pads->HandleSdlEvent(event);
     }
+    PageTouch().DropDrags();
 }

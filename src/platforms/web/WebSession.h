@@ -43,6 +43,7 @@ private:
     // The canvas's pixels follow the page's size and the screen's pixel ratio; the game's view follows
     // the canvas, and the picture on it stays until the next frame is drawn.
     void FollowCanvasSize();
+    // A tick in which the game runs no update: the queue is emptied for the pads alone.
     void DrainEvents();
 
     SDL_Window* window = nullptr;

@@ -1,5 +1,7 @@
 #include "programs/desktop/EndingBox.h"
 
+#include "programs/desktop/EndOnTermination.h"
+
 #include "core/Console.h"
 
 #include <SDL2/SDL.h>
@@ -58,6 +60,11 @@ bool OutputReachesTerminal()
     return reaches;
 }
 
+bool OutputReachesTerminalNow()
+{
+    return DecideReachesTerminal();
+}
+
 void ShowEndingBox(int status, const std::string& message)
 {
     if (OutputReachesTerminal()) {
@@ -67,6 +74,7 @@ void ShowEndingBox(int status, const std::string& message)
     // back for the box.
     SDL_Window* window = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GL_GetCurrentWindow() : nullptr;
     const Uint32 kind = status == 0 ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_ERROR;
+    const EndOnTermination stoppable(status);
     if (SDL_ShowSimpleMessageBox(kind, "Maze", BoxText(message).c_str(), window) != 0) {
         DiagnosticWrite(Format("maze: no message box: %s\n", SDL_GetError()));
     }

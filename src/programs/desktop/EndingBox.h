@@ -17,7 +17,11 @@
 // can leave the console before the game ends).
 bool OutputReachesTerminal();
 
+// The same decision made afresh from the environment and the standard output as they are now.
+bool OutputReachesTerminalNow();
+
 // Shows `message`, the text the console got, in a message box and waits until the player closes it;
 // `status` is the exit status the game ends with (0 the win, anything else a failure). Does nothing where
-// the output reaches a terminal, or where no box can be shown.
+// the output reaches a terminal, or where no box can be shown. A termination request while the box waits
+// ends the game at once with `status`, and the box with it.
 void ShowEndingBox(int status, const std::string& message);

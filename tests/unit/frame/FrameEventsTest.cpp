@@ -1,6 +1,6 @@
-// What the world hands out each frame as having happened: steps while walking on the ground, a taken
-// key, a door opening and then gone, the win; bumps against walls instead of steps; a jump and its
-// landing; a dropped key. Each event is handed out once, by the frame pass that follows it.
+// What the world hands out each frame as having happened: steps while walking on the ground (crouched or
+// not), a taken key, a door opening and then gone, the win; bumps against walls instead of steps; a jump
+// and its landing; a dropped key. Each event is handed out once, by the frame pass that follows it.
 
 #include "support/GameHarness.h"
 #include "support/MapTexts.h"
@@ -62,6 +62,28 @@ TEST(FrameEvents, ACorridorWithAKeyAndItsDoorWalkedToTheWin)
     EXPECT_EQ(events[0].kind, Kind::Step);
     EXPECT_FLOAT_EQ(events[0].amount, 0.025f);
     EXPECT_GT(std::count_if(events.begin(), events.end(), [](const FrameEvent& e) { return e.kind == Kind::Step; }), 200);
+}
+
+// A step says whether it was taken crouched, from the moment the crouch key goes down to the moment it
+// comes up: what the sound makes softer.
+TEST(FrameEvents, StepsSayWhetherThePlayerCrouched)
+{
+    GameHarness game(CorridorMap("S000000000G"));
+    game.platform.Hold(GameKey::W);
+    const auto stepsCrouched = [&](bool crouched) {
+        game.Frame();
+        ASSERT_FALSE(game.events.empty());
+        for (const FrameEvent& event : game.events) {
+            EXPECT_EQ(event.kind, Kind::Step);
+            EXPECT_EQ(event.crouched, crouched);
+        }
+    };
+    stepsCrouched(false);
+    game.KeyDown(InputEvent::Key::LeftCtrl);
+    stepsCrouched(true);
+    stepsCrouched(true);
+    game.KeyUp(InputEvent::Key::LeftCtrl);
+    stepsCrouched(false);
 }
 
 TEST(FrameEvents, PushingAWallBumpsInsteadOfStepping)

@@ -7,6 +7,7 @@
 #include "support/TestPrinting.h"
 
 #include "ShippedData.h"
+#include "assets/DataFiles.h"
 #include "assets/ModelRegistry.h"
 #include "support/ScratchFolder.h"
 
@@ -94,10 +95,9 @@ class SetUpOrder : public testing::TestWithParam<SetUpOrderCase> {};
 TEST_P(SetUpOrder, ReportsTheFirstFailureMet)
 {
     ScratchFolder data;
-    for (const char* file : {"models", "stone_wall.bmp", "stone_floor.bmp", "textured-Vertex.glsl",
-                             "textured-Fragment.glsl"}) {
-        std::filesystem::copy(ShippedData::DataPath(file), data.Root() / file,
-                              std::filesystem::copy_options::recursive);
+    for (const char* file : dataFiles) {
+        std::filesystem::create_directories((data.Root() / file).parent_path());
+        std::filesystem::copy_file(ShippedData::DataPath(file), data.Root() / file);
     }
     for (const std::string& file : GetParam().removed) {
         std::filesystem::remove(data.Root() / file);

@@ -1,5 +1,5 @@
 // The mixer: voices of clips into interleaved stereo at their gain and pan, gliding changes, fading stops,
-// looping, muting, clamping and a full set of voices.
+// looping, muting, clamping both halves of the wave and a full set of voices.
 
 #include "sound/Mixer.h"
 
@@ -136,6 +136,31 @@ TEST(Mixer, KeepsSamplesInRangeIgnoresUnknownVoicesAndMissingClips)
     EXPECT_FLOAT_EQ(out[0], 1.0f) << "0.9 + 0.9 clamped";
     EXPECT_NEAR(out[1], 0.0f, 1e-6f);
     EXPECT_EQ(mixer.Playing(), 2);
+}
+
+// Every sample leaves the mixer within [-1, 1]: clamped at both ends, and a negative sample inside the
+// range passes as it is (a wave's lower half is as much the sound as its upper half).
+TEST(Mixer, ClampsBothHalvesOfTheWaveAndPassesWhatIsInRange)
+{
+    struct Case {
+        float level;   // of every sample of the clips
+        int voices;    // started at once, all on the left
+        float expected;
+    };
+    const Case cases[] = {
+        {0.9f, 2, 1.0f}, {-0.9f, 2, -1.0f}, {-0.3f, 1, -0.3f}, {-0.4f, 2, -0.8f}, {0.3f, 1, 0.3f},
+    };
+    for (const Case& c : cases) {
+        Mixer mixer(Clips(100, c.level), rate);
+        for (int voice = 1; voice <= c.voices; ++voice) {
+            mixer.Apply(Start(voice, 1.0f, -1.0f));
+        }
+        const std::vector<float> out = Output(mixer, 4);
+        for (int frame = 0; frame < 4; ++frame) {
+            EXPECT_FLOAT_EQ(out[2 * frame], c.expected) << c.voices << " voices at " << c.level;
+            EXPECT_NEAR(out[2 * frame + 1], 0.0f, 1e-6f) << c.voices << " voices at " << c.level;
+        }
+    }
 }
 
 // With every voice taken, a new sound replaces the one-shot furthest through its clip; loops stay.

@@ -126,8 +126,7 @@ TEST_F(MapFile, EveryModelMustBeLoadedBeforeBuilding)
 // Every map shipped in data/ loads with the real models, which the tests find in their working directory.
 TEST(ShippedMaps, EveryMapLoadsWithTheRealModels)
 {
-    for (const char* file : {"models/cube.txt", "models/knot.txt", "models/mjolnir.obj", "models/sphere.txt",
-                             "models/goal_crystal.obj"}) {
+    for (const char* file : modelFiles) {
         if (!std::filesystem::exists(file)) {
             GTEST_SKIP() << file << " is not in the working directory (run from data/)";
         }

@@ -4,6 +4,7 @@
 
 #include "WorldTestModels.h"
 
+#include "assets/DataFiles.h"
 #include "assets/ModelRegistry.h"
 #include "scene/Transformable.h"
 #include "support/FailsWith.h"
