@@ -52,9 +52,8 @@ unsigned MapPicture::Colour(int red, int green, int blue) const
 
 unsigned MapPicture::LetterColour(char character) const
 {
-    const glm::vec3 colour = ColorForCharacter(character) * 255.0f;
-    return Colour(static_cast<int>(std::lround(colour.r)), static_cast<int>(std::lround(colour.g)),
-                  static_cast<int>(std::lround(colour.b)));
+    const std::array<int, 3> colour = ColorBytesForCharacter(character);
+    return Colour(colour[0], colour[1], colour[2]);
 }
 
 void MapPicture::FillRect(int x, int y, int width, int height, unsigned colour)
