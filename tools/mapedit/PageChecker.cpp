@@ -1,12 +1,15 @@
 // The map editor's WebAssembly (web/mapedit-worker.js runs it in a worker): the map checker's own rules
-// from tools/mapcheck, with the same limits as the mapcheck command, the map link codec, and mapgen's
-// generator for a new maze. Each call
-// takes UTF-8 text and answers JSON that stays valid until the next call.
+// from tools/mapcheck, with the same limits as the mapcheck command, the map link codec, mapgen's
+// generator for a new maze, the game's map reader and its table of pieces. Each call takes UTF-8 text and
+// answers JSON that stays valid until the next call.
 
 #include "MapLink.h"
 #include "MapReport.h"
 #include "MazeGenerator.h"
 #include "MazeText.h"
+#include "PieceTable.h"
+
+#include "assets/MapText.h"
 
 #include <emscripten/emscripten.h>
 
@@ -37,6 +40,19 @@ std::string Quoted(const std::string& text)
         }
     }
     return out + "\"";
+}
+
+// The rows the reader met, from its echo ("Row N: ..." lines), as a JSON list of strings.
+std::string EchoedRows(const std::string& echo)
+{
+    std::string rows = "[";
+    size_t start = 0;
+    for (size_t end = echo.find('\n'); end != std::string::npos; end = echo.find('\n', start)) {
+        const size_t text = echo.find(": ", start) + 2;
+        rows += (start == 0 ? "" : ",") + Quoted(echo.substr(text, end - text));
+        start = end + 1;
+    }
+    return rows + "]";
 }
 
 } // namespace
@@ -87,5 +103,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* mapedit_generate(int size, int doors
     MazeGenerator generator(options);
     const std::vector<std::string> rows = generator.Generate();
     answer = MazeMapText(options, "A maze made in the browser", rows);
+    return answer.c_str();
+}
+
+// The game's own reading of a map's text (the page's editor keeps a reading of its own, which must agree):
+// {"ok", "width", "height" (as the header gave them), "rows" (every row line met, up to a wrong one),
+// "error" (the game's message, empty when ok)}.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* mapedit_read(const char* text, int length)
+{
+    const MapReadResult read = ReadMapText(std::string(text, static_cast<size_t>(length)));
+    answer = std::string("{\"ok\":") + (read.ok ? "true" : "false") + ",\"width\":" +
+             std::to_string(read.grid.width) + ",\"height\":" + std::to_string(read.grid.height) +
+             ",\"rows\":" + EchoedRows(read.echo) + ",\"error\":" + Quoted(read.error) + "}";
+    return answer.c_str();
+}
+
+// The game's pieces for the editor's palette and grid (PieceTable.h).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* mapedit_tables()
+{
+    answer = PieceTableJson();
     return answer.c_str();
 }
