@@ -2,9 +2,11 @@
 // Plays the browser build (build-web/site/) in headless Chromium with other hands than a keyboard and a
 // mouse: on a phone's screen (touch, 390x844 and 844x390) the touch controls show at the first touch and
 // hide again at a key or the mouse, a corridor is won with the touch stick alone, a drag on the right half turns the
-// view, and walking and turning go together with two fingers; a gamepad (the browser's own, stood in for
-// before the game loads) walks a corridor to the win, and one plugged in while playing turns the view
-// until it is pulled out.
+// view, walking and turning go together with two fingers, and each touch button does what it says (jump
+// lifts the eye and lands it, crouch lowers it while held, drop lays down the key carried, each and
+// nothing else, as the game's own state tells); a gamepad (the browser's own, stood in for before the game
+// loads) walks a corridor to the win, and one plugged in while playing turns the view until it is pulled
+// out.
 // Usage: node input_test.js (with puppeteer-core on NODE_PATH; CHROMIUM names the browser, default chromium).
 
 const fs = require('fs');
@@ -15,6 +17,8 @@ const startTimeout = 90000;
 const corridor = '9 3\nWWWWWWWWW\nWS00000GW\nWWWWWWWWW\n';
 // The goal round a bend, out of sight: nothing in view moves unless the view turns.
 const bend = '6 5\nWWWWWW\nWS000W\nWWWW0W\nWWWW0W\nWWWWGW\n';
+// A key next to the start, the goal far down the corridor.
+const keyCorridor = '11 3\nWWWWWWWWWWW\nWSa000000GW\nWWWWWWWWWWW\n';
 const portrait = { width: 390, height: 844 };
 const landscape = { width: 844, height: 390 };
 
@@ -152,6 +156,104 @@ async function dragTurns(browser, origin, watch, scratch) {
   await page.close();
 }
 
+// The game's player now: {eye: [x, y, z], carrying: letter or ''} (maze_player), or null.
+function player(page) {
+  return page.evaluate(() => JSON.parse(window.Module.ccall('maze_player', 'string', [], [])));
+}
+
+// The middle of an element, in CSS pixels.
+function middleOf(page, selector) {
+  return page.$eval(selector, (element) => {
+    const box = element.getBoundingClientRect();
+    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+  });
+}
+
+// Holds the touch button `name` down for `holdMs`, then lifts it and waits `settleMs`: the player at every
+// animation frame while it was held, and after, as maze_player tells.
+async function pressTouchButton(page, name, holdMs, settleMs) {
+  const at = await middleOf(page, '#touch-' + name);
+  await page.evaluate(() => {
+    window.playerSamples = [];
+    const sample = () => {
+      window.playerSamples.push(JSON.parse(window.Module.ccall('maze_player', 'string', [], [])));
+      window.sampling = requestAnimationFrame(sample);
+    };
+    window.sampling = requestAnimationFrame(sample);
+  });
+  await touch(page, 'touchStart', [{ id: 5, ...at }]);
+  await pause(holdMs);
+  const heldDown = await page.$eval('#touch-' + name, (button) => button.classList.contains('held'));
+  const held = await page.evaluate(() => window.playerSamples.splice(0));
+  await touch(page, 'touchEnd', []);
+  await pause(settleMs);
+  const after = await page.evaluate(() => {
+    cancelAnimationFrame(window.sampling);
+    return window.playerSamples;
+  });
+  return { heldDown, held, after, end: await player(page) };
+}
+
+const heights = (samples) => samples.filter((state) => state).map((state) => state.eye[2]);
+const highest = (samples) => Math.max(...heights(samples));
+const lowest = (samples) => Math.min(...heights(samples));
+const near = (a, b) => Math.abs(a - b) < 1e-3;
+
+// Each touch button, pressed with a key in hand on level ground: what it must do, and that it does nothing
+// of the others' work (the eye's height and the key carried). Drop comes last: it lets the key go.
+const touchButtonCases = [
+  {
+    name: 'jump', holdMs: 150, settleMs: 1500,
+    says: 'lifts the eye and lands it again, the key still in hand',
+    does: (press, rest) => highest([...press.held, ...press.after]) > rest.eye[2] + 0.05 &&
+      lowest([...press.held, ...press.after]) > rest.eye[2] - 0.05 && near(press.end.eye[2], rest.eye[2]) &&
+      press.end.carrying === rest.carrying,
+  },
+  {
+    name: 'crouch', holdMs: 800, settleMs: 500,
+    says: 'lowers the eye for as long as it is held, stands up when let go, the key still in hand',
+    does: (press, rest) => press.held.length > 10 && highest(press.held.slice(-5)) < rest.eye[2] - 0.05 &&
+      highest([...press.held, ...press.after]) < rest.eye[2] + 1e-3 && near(press.end.eye[2], rest.eye[2]) &&
+      press.end.carrying === rest.carrying,
+  },
+  {
+    name: 'drop', holdMs: 150, settleMs: 500,
+    says: 'lays down the key carried, the eye where it was',
+    does: (press, rest) => press.end.carrying === '' && near(lowest([...press.held, ...press.after]), rest.eye[2]) &&
+      near(highest([...press.held, ...press.after]), rest.eye[2]),
+  },
+];
+
+async function touchButtonsDoWhatTheySay(browser, origin, watch, scratch) {
+  const page = await openPage(browser, origin, '/?map=map1.txt', watch, portrait);
+  check(await waitForState(page, 'playing'), 'map1.txt starts on a phone');
+  check(await openOwnMap(page, scratch, 'key.txt', keyCorridor), 'a corridor with a key of the player\'s own starts');
+  await touch(page, 'touchStart', [{ id: 0, x: 300, y: 780 }]);
+  await touch(page, 'touchEnd', []);
+  // A key cannot be taken in the first seconds of a game: the stick walks into it once it can.
+  await pause(4000);
+  const stick = await stickPlace(page);
+  await touch(page, 'touchStart', [{ id: 1, x: stick.x, y: stick.y }]);
+  await drag(page, 1, stick, { x: stick.x, y: stick.y - stick.reach * 0.6 }, 3);
+  const taken = await page.waitForFunction(() => {
+    const state = JSON.parse(window.Module.ccall('maze_player', 'string', [], []));
+    return state && state.carrying === 'a';
+  }, { timeout: 20000 }).then(() => true, () => false);
+  await touch(page, 'touchEnd', []);
+  await pause(1000);
+  const rest = await player(page);
+  check(taken && rest && rest.carrying === 'a', 'the stick walks into the key, which the player then carries');
+  for (const button of touchButtonCases) {
+    const before = await player(page);
+    const press = await pressTouchButton(page, button.name, button.holdMs, button.settleMs);
+    const eyes = heights([...press.held, ...press.after]);
+    console.log(`     ${button.name}: the eye from ${Math.min(...eyes).toFixed(3)} to ${Math.max(...eyes).toFixed(3)}` +
+      ` (at rest ${rest.eye[2].toFixed(3)}), carrying "${press.end.carrying}"`);
+    check(press.heldDown && before.carrying === 'a' && button.does(press, rest), `the ${button.name} button ${button.says}`);
+  }
+  await page.close();
+}
+
 // Two fingers on a phone held sideways. In a bend, where nothing in view moves by itself: one finger holds
 // the stick back against the wall behind, and the other turns the view meanwhile. In a corridor: one
 // finger walks while the other lands, drags and lifts, and the walk goes on to the win.
@@ -257,6 +359,7 @@ run('input', async ({ browser, origin, scratch }) => {
   await touchStickWins(browser, origin, watch, scratch);
   await dragTurns(browser, origin, watch, scratch);
   await walkAndTurnTogether(browser, origin, watch, scratch);
+  await touchButtonsDoWhatTheySay(browser, origin, watch, scratch);
   await gamepadWins(browser, origin, watch, scratch);
   await gamepadComesAndGoes(browser, origin, watch, scratch);
   check(watch.errors.length === 0, `no script error on the page (${watch.errors.join('; ') || 'none'})`);
