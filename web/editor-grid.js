@@ -3,21 +3,26 @@
 // as discs and doors as framed cells in the game's colour of their letter, the goal yellow in a dark frame,
 // the spawn a blue ring, unrecognised characters pink, and a ring of white around the grid (the space the
 // game leaves open outside it). Over it: the plan's route in red, the cells a problem names framed in
-// orange, and the row a refused map stops at in red. Which character is which piece, and the colours of
-// the keys, the doors and the goal, are the game's own (usePieces, from the checker's module).
+// orange, and the row a refused map stops at in red. Which character is which piece, the colours of the
+// keys, the doors and the goal, and those of the rest are the game's and mapcheck's own (usePieces, from the
+// checker's module); until they come, every cell is drawn plain.
 const EditorGrid = (function () {
   // character -> {piece, colour} from the game's table; null until it has come.
   let pieces = null;
-  const floor = 'rgb(222,216,200)';
-  const dark = 'rgb(20,20,20)';
+  // The picture's colours by name, as 'rgb(...)'; plain greys until the table has come.
+  let paint = { outside: '#fff', floor: 'rgb(220,220,220)', route: 'rgb(0,0,0)' };
+  let routeColour = [0, 0, 0];
 
   function rgb(colour) {
     return `rgb(${colour[0]},${colour[1]},${colour[2]})`;
   }
 
-  // The game's pieces ([{character, piece, colour}], MapEdit.pieces()).
+  // The game's pieces and the picture's palette ({pieces: [{character, piece, colour}], palette}, from
+  // MapEdit.pieces()).
   function usePieces(table) {
-    pieces = new Map(table.map((entry) => [entry.character, entry]));
+    pieces = new Map(table.pieces.map((entry) => [entry.character, entry]));
+    paint = Object.fromEntries(Object.entries(table.palette).map(([name, colour]) => [name, rgb(colour)]));
+    routeColour = table.palette.route;
   }
 
   // A letter written on a colour: white on a dark one, black on a light one.
@@ -44,34 +49,34 @@ const EditorGrid = (function () {
       context.fillStyle = 'rgb(120,120,120)';
       context.fillRect(x, y + size / 2 - frame / 2, size, frame);
     } else if (piece === 'wall') {
-      context.fillStyle = 'rgb(48,48,56)';
+      context.fillStyle = paint.wall;
       context.fillRect(x, y, size, size);
     } else if (piece === 'door') {
-      context.fillStyle = 'rgb(250,250,250)';
+      context.fillStyle = paint.doorFrame;
       context.fillRect(x, y, size, size);
       context.fillStyle = rgb(entry.colour);
       context.fillRect(x + frame, y + frame, size - 2 * frame, size - 2 * frame);
     } else if (piece === 'key') {
-      context.fillStyle = floor;
+      context.fillStyle = paint.floor;
       context.fillRect(x, y, size, size);
-      disc(context, centreX, centreY, size * 3 / 8, dark);
+      disc(context, centreX, centreY, size * 3 / 8, paint.dark);
       disc(context, centreX, centreY, size * 3 / 8 - 1, rgb(entry.colour));
     } else if (piece === 'goal') {
-      context.fillStyle = dark;
+      context.fillStyle = paint.dark;
       context.fillRect(x, y, size, size);
       context.fillStyle = rgb(entry.colour);
       context.fillRect(x + frame, y + frame, size - 2 * frame, size - 2 * frame);
-      disc(context, centreX, centreY, size / 6, dark);
+      disc(context, centreX, centreY, size / 6, paint.dark);
     } else if (piece === 'spawn') {
-      context.fillStyle = floor;
+      context.fillStyle = paint.floor;
       context.fillRect(x, y, size, size);
-      disc(context, centreX, centreY, size * 2 / 5, 'rgb(20,60,200)');
-      disc(context, centreX, centreY, size / 6, 'rgb(255,255,255)');
+      disc(context, centreX, centreY, size * 2 / 5, paint.spawnRing);
+      disc(context, centreX, centreY, size / 6, paint.spawnDot);
     } else if (piece === 'floor' || piece === 'unknown yet') {
-      context.fillStyle = floor;
+      context.fillStyle = paint.floor;
       context.fillRect(x, y, size, size);
     } else {
-      context.fillStyle = 'rgb(235,120,150)';
+      context.fillStyle = paint.unrecognised;
       context.fillRect(x, y, size, size);
     }
     if (size >= 14 && (piece === 'key' || piece === 'door')) {
@@ -92,7 +97,7 @@ const EditorGrid = (function () {
       canvas.height = (rows + 2) * size;
     }
     const context = canvas.getContext('2d');
-    context.fillStyle = '#fff';
+    context.fillStyle = paint.outside;
     context.fillRect(0, 0, canvas.width, canvas.height);
     for (let row = 0; row < rows; row++) {
       for (let column = 0; column < columns; column++) {
@@ -100,7 +105,7 @@ const EditorGrid = (function () {
       }
     }
     const route = overlay.route || [];
-    context.fillStyle = overlay.stale ? 'rgba(220,20,20,0.35)' : 'rgb(220,20,20)';
+    context.fillStyle = overlay.stale ? `rgba(${routeColour.join(',')},0.35)` : paint.route;
     const thickness = Math.max(1, Math.floor(size / 6));
     for (let i = 2; i + 1 < route.length; i += 2) {
       const x0 = (route[i - 2] + 1.5) * size;

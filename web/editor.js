@@ -64,7 +64,7 @@
 
   function makePalette(table) {
     pieceTable = table;
-    EditorGrid.usePieces(table.pieces);
+    EditorGrid.usePieces(table);
     for (const { character, piece: kind } of table.pieces) {
       const button = document.createElement('button');
       button.type = 'button';

@@ -2,7 +2,7 @@
 // The page keeps none of the game's tables of its own: it asks the game's WebAssembly modules. In headless
 // Chromium on build-web/site/: the page with no map in its address plays the map the game calls its default
 // and names it in the menu; the map editor's palette is the game's table of pieces, in its order, and its
-// grid paints each key, door and the goal in the game's colour of it; and the one reading the page must keep
+// grid paints each piece in the game's colour of it (the rest in mapcheck's); and the one reading the page must keep
 // for itself (maptext.js: painting cannot wait for the checker's worker) finds the same header and rows as
 // the game's own map reader, on a table of texts made to tell readers apart.
 // Usage: node tables_test.js (with puppeteer-core on NODE_PATH; CHROMIUM names the browser).
@@ -34,8 +34,8 @@ async function defaultMap(page) {
 }
 
 // The editor opened on a row of every piece of the game's table, each cell's colour read where the
-// piece's own colour shows: inside a door's frame, on a key's disc, inside the goal's frame (above a
-// letter written on it).
+// piece's own colour shows: inside a door's frame, on a key's disc, inside the goal's frame, on the start's
+// ring (above a letter written on it, inside the dots).
 async function paletteAndColours(page) {
   const table = await page.evaluate(() => MapEdit.pieces());
   check(table && table.pieces.length > 0 && table.largestSide > 0, 'the checker\'s module answers the game\'s pieces');
@@ -50,17 +50,20 @@ async function paletteAndColours(page) {
     area.value = value;
     area.dispatchEvent(new Event('input', { bubbles: true }));
   }, text);
-  const wrong = await page.evaluate((entries) => {
+  const wrong = await page.evaluate((entries, palette) => {
     const canvas = document.getElementById('editor-grid');
     const size = canvas.width / (entries.length + 2);
     const context = canvas.getContext('2d');
-    return entries.filter((entry) => entry.colour).filter((entry) => {
-      const column = entries.indexOf(entry);
+    const expected = (entry) => entry.colour ||
+      { wall: palette.wall, floor: palette.floor, spawn: palette.spawnRing }[entry.piece];
+    return entries.filter((entry, column) => {
       const pixel = context.getImageData(Math.floor((column + 1.5) * size), Math.floor((1 + 0.2) * size), 1, 1).data;
-      return pixel[0] !== entry.colour[0] || pixel[1] !== entry.colour[1] || pixel[2] !== entry.colour[2];
+      const colour = expected(entry);
+      return !colour || pixel[0] !== colour[0] || pixel[1] !== colour[1] || pixel[2] !== colour[2];
     }).map((entry) => entry.character);
-  }, table.pieces);
-  check(wrong.length === 0, `the grid paints every key, door and the goal in the game's colour (wrong: ${wrong.join(' ') || 'none'})`);
+  }, table.pieces, table.palette);
+  check(wrong.length === 0, 'the grid paints every piece in the colours of the game and of mapcheck\'s picture ' +
+    `(wrong: ${wrong.join(' ') || 'none'})`);
   await page.click('#editor-close');
 }
 

@@ -1,5 +1,6 @@
 #include "PieceTable.h"
 
+#include "MapPalette.h"
 #include "MazeGenerator.h"
 
 #include "assets/ColorForCharacter.h"
@@ -20,6 +21,32 @@ constexpr std::array<std::pair<MapPiece, const char*>, 6> paletteOrder{{
     {MapPiece::Door, "door"},
 }};
 
+std::string Colour(const std::array<int, 3>& colour)
+{
+    return "[" + std::to_string(colour[0]) + "," + std::to_string(colour[1]) + "," + std::to_string(colour[2]) + "]";
+}
+
+// The colours mapcheck's picture draws a map in, by name.
+std::string PaletteJson()
+{
+    const std::array<std::pair<const char*, MapPalette::Rgb>, 9> colours{{
+        {"outside", MapPalette::outside},
+        {"wall", MapPalette::wall},
+        {"floor", MapPalette::floor},
+        {"doorFrame", MapPalette::doorFrame},
+        {"dark", MapPalette::dark},
+        {"spawnRing", MapPalette::spawnRing},
+        {"spawnDot", MapPalette::spawnDot},
+        {"unrecognised", MapPalette::unrecognised},
+        {"route", MapPalette::route},
+    }};
+    std::string json = "{";
+    for (const auto& [name, colour] : colours) {
+        json += (json.size() > 1 ? ",\"" : "\"") + std::string(name) + "\":" + Colour(colour);
+    }
+    return json + "}";
+}
+
 bool HasColour(MapPiece piece)
 {
     return piece == MapPiece::Key || piece == MapPiece::Door || piece == MapPiece::Goal;
@@ -30,9 +57,7 @@ std::string PieceEntry(char character, MapPiece piece, const char* name)
     // Trap: the characters are printable ASCII, which a JSON string holds as they are.
     std::string entry = "{\"character\":\"" + std::string(1, character) + "\",\"piece\":\"" + name + "\"";
     if (HasColour(piece)) {
-        const std::array<int, 3> colour = ColorBytesForCharacter(character);
-        entry += ",\"colour\":[" + std::to_string(colour[0]) + "," + std::to_string(colour[1]) + "," +
-                 std::to_string(colour[2]) + "]";
+        entry += ",\"colour\":" + Colour(ColorBytesForCharacter(character));
     }
     return entry + "}";
 }
@@ -52,5 +77,6 @@ std::string PieceTableJson()
             }
         }
     }
-    return json + "],\"largestSide\":" + std::to_string(MazeOptions::largestSize) + "}";
+    return json + "],\"palette\":" + PaletteJson() + ",\"largestSide\":" + std::to_string(MazeOptions::largestSize) +
+           "}";
 }
