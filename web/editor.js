@@ -327,7 +327,8 @@
   $('editor-generate').addEventListener('click', async () => {
     const [width] = askedSize();
     const seed = Math.floor(Math.random() * 1000000);
-    const maze = await MapEdit.generate(Math.max(7, width), 5, seed);
+    // The generator keeps the size within what it makes.
+    const maze = await MapEdit.generate(width, 5, seed);
     if (maze !== null) {
       name = 'maze.txt';
       setText(maze, 'new');

@@ -93,11 +93,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* mapedit_decode(const char* link)
 }
 
 // A new maze from mapgen's generator, as `mapgen --size SIZE --doors DOORS --seed SEED` writes it (the size
-// made odd and kept from 7 to 101; as many doors as fit, up to DOORS).
+// made odd and kept from the smallest size mapgen makes to 101; as many doors as fit, up to DOORS).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* mapedit_generate(int size, int doors, int seed)
 {
     MazeOptions options;
-    options.size = std::clamp(size | 1, 7, 101);
+    options.size = std::clamp(size | 1, MazeOptions::smallestSize, 101);
     options.doors = std::clamp(doors, 0, 10);
     options.seed = static_cast<std::uint64_t>(std::max(seed, 0));
     MazeGenerator generator(options);
