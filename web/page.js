@@ -225,7 +225,7 @@
     onRuntimeInitialized() {
       ready = true;
       if (currentMap === null) {
-        currentMap = this.ccall('maze_default_map', 'string', [], []);
+        currentMap = window.Module.ccall('maze_default_map', 'string', [], []);
         chooseInMenu(currentMap);
       }
       followPointer();
