@@ -156,9 +156,25 @@ async function dragTurns(browser, origin, watch, scratch) {
   await page.close();
 }
 
-// The game's player now: {eye: [x, y, z], carrying: letter or ''} (maze_player), or null.
+// The game's player now: {eye: [x, y, z], carrying: letter or '', ticks: the game's clock} (maze_player), or
+// null.
 function player(page) {
   return page.evaluate(() => JSON.parse(window.Module.ccall('maze_player', 'string', [], [])));
+}
+
+// Waits until the player answers `test(state, argument)`; false when it does not within `timeout`. The
+// page is polled, not its animation frames: on a busy machine a frame may come only every second or so.
+function playerBecomes(page, test, argument, timeout = 60000) {
+  return page.waitForFunction((source, value) => {
+    const state = JSON.parse(window.Module.ccall('maze_player', 'string', [], []));
+    return state !== null && new Function('state', 'value', 'return ' + source)(state, value);
+  }, { polling: 20, timeout }, test, argument).then(() => true, () => false);
+}
+
+// Waits for `ms` of the game's own time, however slowly the browser runs it.
+async function gameTime(page, ms) {
+  const now = await player(page);
+  return playerBecomes(page, 'state.ticks >= value', now.ticks + ms);
 }
 
 // The middle of an element, in CSS pixels.
@@ -169,60 +185,73 @@ function middleOf(page, selector) {
   });
 }
 
-// Holds the touch button `name` down for `holdMs`, then lifts it and waits `settleMs`: the player at every
-// animation frame while it was held, and after, as maze_player tells.
-async function pressTouchButton(page, name, holdMs, settleMs) {
-  const at = await middleOf(page, '#touch-' + name);
-  await page.evaluate(() => {
+// Starts noting every state of the player the page can see (every few milliseconds); stopSampling hands
+// them over.
+function startSampling(page) {
+  return page.evaluate(() => {
     window.playerSamples = [];
-    const sample = () => {
+    window.sampling = setInterval(() => {
       window.playerSamples.push(JSON.parse(window.Module.ccall('maze_player', 'string', [], [])));
-      window.sampling = requestAnimationFrame(sample);
-    };
-    window.sampling = requestAnimationFrame(sample);
+    }, 5);
   });
-  await touch(page, 'touchStart', [{ id: 5, ...at }]);
-  await pause(holdMs);
-  const heldDown = await page.$eval('#touch-' + name, (button) => button.classList.contains('held'));
-  const held = await page.evaluate(() => window.playerSamples.splice(0));
-  await touch(page, 'touchEnd', []);
-  await pause(settleMs);
-  const after = await page.evaluate(() => {
-    cancelAnimationFrame(window.sampling);
-    return window.playerSamples;
-  });
-  return { heldDown, held, after, end: await player(page) };
 }
 
-const heights = (samples) => samples.filter((state) => state).map((state) => state.eye[2]);
-const highest = (samples) => Math.max(...heights(samples));
-const lowest = (samples) => Math.min(...heights(samples));
+function stopSampling(page) {
+  return page.evaluate(() => {
+    clearInterval(window.sampling);
+    return window.playerSamples.filter((state) => state !== null);
+  });
+}
+
+const eyes = (samples) => samples.map((state) => state.eye[2]);
 const near = (a, b) => Math.abs(a - b) < 1e-3;
 
-// Each touch button, pressed with a key in hand on level ground: what it must do, and that it does nothing
-// of the others' work (the eye's height and the key carried). Drop comes last: it lets the key go.
+// Each touch button, pressed with a key in hand on level ground: what it does while held (`whileHeld`,
+// waited for), what it has done once let go (`done`, waited for), and what it must leave alone over the
+// whole press (`throughout`: the others' work). Drop comes last: it lets the key go.
 const touchButtonCases = [
   {
-    name: 'jump', holdMs: 150, settleMs: 1500,
-    says: 'lifts the eye and lands it again, the key still in hand',
-    does: (press, rest) => highest([...press.held, ...press.after]) > rest.eye[2] + 0.05 &&
-      lowest([...press.held, ...press.after]) > rest.eye[2] - 0.05 && near(press.end.eye[2], rest.eye[2]) &&
-      press.end.carrying === rest.carrying,
+    name: 'jump', says: 'lifts the eye and lands it again, the key still in hand',
+    whileHeld: 'state.eye[2] > value.eye[2] + 0.05',
+    done: 'Math.abs(state.eye[2] - value.eye[2]) < 1e-3',
+    throughout: (samples, rest) => Math.min(...eyes(samples)) > rest.eye[2] - 0.05 &&
+      samples.every((state) => state.carrying === rest.carrying),
   },
   {
-    name: 'crouch', holdMs: 800, settleMs: 500,
-    says: 'lowers the eye for as long as it is held, stands up when let go, the key still in hand',
-    does: (press, rest) => press.held.length > 10 && highest(press.held.slice(-5)) < rest.eye[2] - 0.05 &&
-      highest([...press.held, ...press.after]) < rest.eye[2] + 1e-3 && near(press.end.eye[2], rest.eye[2]) &&
-      press.end.carrying === rest.carrying,
+    name: 'crouch', says: 'lowers the eye for as long as it is held, stands up when let go, the key still in hand',
+    whileHeld: 'state.eye[2] < value.eye[2] - 0.05',
+    heldFor: 500,
+    done: 'Math.abs(state.eye[2] - value.eye[2]) < 1e-3',
+    throughout: (samples, rest) => Math.max(...eyes(samples)) < rest.eye[2] + 1e-3 &&
+      samples.every((state) => state.carrying === rest.carrying),
   },
   {
-    name: 'drop', holdMs: 150, settleMs: 500,
-    says: 'lays down the key carried, the eye where it was',
-    does: (press, rest) => press.end.carrying === '' && near(lowest([...press.held, ...press.after]), rest.eye[2]) &&
-      near(highest([...press.held, ...press.after]), rest.eye[2]),
+    name: 'drop', says: 'lays down the key carried, the eye where it was',
+    whileHeld: 'state.carrying === \'\'',
+    done: 'state.carrying === \'\'',
+    throughout: (samples, rest) => samples.every((state) => near(state.eye[2], rest.eye[2])),
   },
 ];
+
+// Presses a touch button as `button` of touchButtonCases says, and checks it.
+async function pressTouchButton(page, button, rest) {
+  const at = await middleOf(page, '#touch-' + button.name);
+  await startSampling(page);
+  await touch(page, 'touchStart', [{ id: 5, ...at }]);
+  let held = await playerBecomes(page, button.whileHeld, rest);
+  if (held && button.heldFor) {
+    held = await gameTime(page, button.heldFor) &&
+      new Function('state', 'value', 'return ' + button.whileHeld)(await player(page), rest);
+  }
+  const heldDown = await page.$eval('#touch-' + button.name, (element) => element.classList.contains('held'));
+  await touch(page, 'touchEnd', []);
+  const done = await playerBecomes(page, button.done, rest) && await gameTime(page, 300);
+  const samples = await stopSampling(page);
+  console.log(`     ${button.name}: the eye from ${Math.min(...eyes(samples)).toFixed(3)} to ` +
+    `${Math.max(...eyes(samples)).toFixed(3)} (at rest ${rest.eye[2].toFixed(3)}) over ${samples.length} samples, ` +
+    `carrying "${samples.length > 0 ? samples[samples.length - 1].carrying : '?'}"`);
+  check(heldDown && held && done && button.throughout(samples, rest), `the ${button.name} button ${button.says}`);
+}
 
 async function touchButtonsDoWhatTheySay(browser, origin, watch, scratch) {
   const page = await openPage(browser, origin, '/?map=map1.txt', watch, portrait);
@@ -231,25 +260,17 @@ async function touchButtonsDoWhatTheySay(browser, origin, watch, scratch) {
   await touch(page, 'touchStart', [{ id: 0, x: 300, y: 780 }]);
   await touch(page, 'touchEnd', []);
   // A key cannot be taken in the first seconds of a game: the stick walks into it once it can.
-  await pause(4000);
+  await playerBecomes(page, 'state.ticks > value', 3600);
   const stick = await stickPlace(page);
   await touch(page, 'touchStart', [{ id: 1, x: stick.x, y: stick.y }]);
   await drag(page, 1, stick, { x: stick.x, y: stick.y - stick.reach * 0.6 }, 3);
-  const taken = await page.waitForFunction(() => {
-    const state = JSON.parse(window.Module.ccall('maze_player', 'string', [], []));
-    return state && state.carrying === 'a';
-  }, { timeout: 20000 }).then(() => true, () => false);
+  const taken = await playerBecomes(page, 'state.carrying === value', 'a');
   await touch(page, 'touchEnd', []);
-  await pause(1000);
+  await gameTime(page, 1000);
   const rest = await player(page);
   check(taken && rest && rest.carrying === 'a', 'the stick walks into the key, which the player then carries');
   for (const button of touchButtonCases) {
-    const before = await player(page);
-    const press = await pressTouchButton(page, button.name, button.holdMs, button.settleMs);
-    const eyes = heights([...press.held, ...press.after]);
-    console.log(`     ${button.name}: the eye from ${Math.min(...eyes).toFixed(3)} to ${Math.max(...eyes).toFixed(3)}` +
-      ` (at rest ${rest.eye[2].toFixed(3)}), carrying "${press.end.carrying}"`);
-    check(press.heldDown && before.carrying === 'a' && button.does(press, rest), `the ${button.name} button ${button.says}`);
+    await pressTouchButton(page, button, rest);
   }
   await page.close();
 }

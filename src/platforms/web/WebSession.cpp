@@ -233,9 +233,9 @@ std::string WebSession::PlayerState() const
     const glm::vec3 eye = game->GetCamera().eye->WorldPosition();
     const Key* key = game->GetPlayer().carriedKey;
     const std::string carrying = key != nullptr ? std::string(1, key->letter) : "";
-    char text[160];
-    std::snprintf(text, sizeof text, "{\"eye\":[%.5f,%.5f,%.5f],\"carrying\":\"%s\"}", eye.x, eye.y, eye.z,
-                  carrying.c_str());
+    char text[200];
+    std::snprintf(text, sizeof text, "{\"eye\":[%.5f,%.5f,%.5f],\"carrying\":\"%s\",\"ticks\":%u}", eye.x, eye.y,
+                  eye.z, carrying.c_str(), static_cast<unsigned>(pacer.GameTicks()));
     return text;
 }
 

@@ -33,7 +33,8 @@ public:
     // frame is still shown.
     void SetPaused(bool paused) { this->paused = paused; }
     // The player of the game playing, as JSON: {"eye": [x, y, z] (the eye's world position, z up),
-    // "carrying": the letter of the key carried, or ""}; "null" while no game plays.
+    // "carrying": the letter of the key carried, or "", "ticks": the game's clock}; "null" while no game
+    // plays.
     std::string PlayerState() const;
 private:
     enum class Phase { Idle, Starting, Playing };
