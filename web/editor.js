@@ -6,9 +6,8 @@
 // (map-box.js). Loaded before page.js: the page asks it for the address's maze (linkedMap) before the game
 // starts.
 (function () {
-  // The palette's piece names, by the game's name for each piece; the pieces themselves, their order and
-  // the largest map are the game's own (MapEdit.pieces()), and come once the checker's module is there.
-  const pieceNames = { wall: 'wall', floor: 'floor', spawn: 'start', goal: 'goal', key: 'key ', door: 'door ' };
+  // The pieces, their order and the largest map are the game's own (MapEdit.pieces()), and come once the
+  // checker's module is there; the palette calls the spawn the start, and names each key and door's letter.
   let pieceTable = null;
 
   // For the tests and the curious: the checker's last time, and Play to the first frame.
@@ -70,8 +69,8 @@
       button.type = 'button';
       button.dataset.piece = character;
       button.textContent = character;
-      const name = pieceNames[kind] || kind;
-      button.title = name.endsWith(' ') ? name + character : name;
+      const name = kind === 'spawn' ? 'start' : kind;
+      button.title = kind === 'key' || kind === 'door' ? `${name} ${character}` : name;
       paletteBox.appendChild(button);
     }
     choosePiece(piece);
