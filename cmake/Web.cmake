@@ -32,7 +32,9 @@ function(maze_web_site)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tools/mapgen ${CMAKE_BINARY_DIR}/tools/mapgen)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tools/mapedit ${CMAKE_BINARY_DIR}/tools/mapedit)
   maze_layer(maze_platform_web platforms/web maze_platform_sdl)
-  add_executable(maze ${CMAKE_SOURCE_DIR}/src/programs/web/main.cpp)
+  # The page's main reads its options as the desktop's does (programs/desktop/CommandLine).
+  add_executable(maze ${CMAKE_SOURCE_DIR}/src/programs/web/main.cpp
+    ${CMAKE_SOURCE_DIR}/src/programs/desktop/CommandLine.cpp)
   target_link_libraries(maze PRIVATE maze_platform_web)
   target_compile_options(maze PRIVATE ${MAZE_WARNINGS})
   set_target_properties(maze PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site})
