@@ -207,8 +207,9 @@ const eyes = (samples) => samples.map((state) => state.eye[2]);
 const near = (a, b) => Math.abs(a - b) < 1e-3;
 
 // Each touch button, pressed with a key in hand on level ground: what it does while held (`whileHeld`,
-// waited for), what it has done once let go (`done`, waited for), and what it must leave alone over the
-// whole press (`throughout`: the others' work). Drop comes last: it lets the key go.
+// waited for, and still so after `heldFor` ms of game time; without it the button is held for a tenth of a
+// second of game time), what it has done once let go (`done`, waited for), and what it must leave alone
+// over the whole press (`throughout`: the others' work). Drop comes last: it lets the key go.
 const touchButtonCases = [
   {
     name: 'jump', says: 'lifts the eye and lands it again, the key still in hand',
@@ -226,8 +227,8 @@ const touchButtonCases = [
       samples.every((state) => state.carrying === rest.carrying),
   },
   {
+    // The game drops the key as the button comes up (as g's release): only the press as a whole is checked.
     name: 'drop', says: 'lays down the key carried, the eye where it was',
-    whileHeld: 'state.carrying === \'\'',
     done: 'state.carrying === \'\'',
     throughout: (samples, rest) => samples.every((state) => near(state.eye[2], rest.eye[2])),
   },
@@ -238,7 +239,7 @@ async function pressTouchButton(page, button, rest) {
   const at = await middleOf(page, '#touch-' + button.name);
   await startSampling(page);
   await touch(page, 'touchStart', [{ id: 5, ...at }]);
-  let held = await playerBecomes(page, button.whileHeld, rest);
+  let held = button.whileHeld ? await playerBecomes(page, button.whileHeld, rest) : await gameTime(page, 100);
   if (held && button.heldFor) {
     held = await gameTime(page, button.heldFor) &&
       new Function('state', 'value', 'return ' + button.whileHeld)(await player(page), rest);
