@@ -3,21 +3,31 @@
 // as discs and doors as framed cells in the game's colour of their letter, the goal yellow in a dark frame,
 // the spawn a blue ring, unrecognised characters pink, and a ring of white around the grid (the space the
 // game leaves open outside it). Over it: the plan's route in red, the cells a problem names framed in
-// orange, and the row a refused map stops at in red.
+// orange, and the row a refused map stops at in red. Which character is which piece, the colours of the
+// keys, the doors and the goal, and those of the rest are the game's and mapcheck's own (usePieces, from the
+// checker's module); until they come, every cell is drawn plain.
 const EditorGrid = (function () {
-  // The game's colour of each key and door letter (either case), and of the goal.
-  const letterColours = {
-    a: [255, 230, 0], b: [77, 128, 204], c: [128, 179, 26], d: [26, 51, 26], e: [204, 51, 204], g: [255, 255, 0],
-  };
-  const floor = 'rgb(222,216,200)';
-  const dark = 'rgb(20,20,20)';
+  // character -> {piece, colour} from the game's table; null until it has come.
+  let pieces = null;
+  // The picture's colours by name, as 'rgb(...)'; plain greys until the table has come.
+  let paint = { outside: '#fff', floor: 'rgb(220,220,220)', route: 'rgb(0,0,0)' };
+  let routeColour = [0, 0, 0];
 
   function rgb(colour) {
     return `rgb(${colour[0]},${colour[1]},${colour[2]})`;
   }
 
-  function letterColour(character) {
-    return rgb(letterColours[character.toLowerCase()] || [0, 255, 0]);
+  // The game's pieces and the picture's palette ({pieces: [{character, piece, colour}], palette}, from
+  // MapEdit.pieces()).
+  function usePieces(table) {
+    pieces = new Map(table.pieces.map((entry) => [entry.character, entry]));
+    paint = Object.fromEntries(Object.entries(table.palette).map(([name, colour]) => [name, rgb(colour)]));
+    routeColour = table.palette.route;
+  }
+
+  // A letter written on a colour: white on a dark one, black on a light one.
+  function inkOn(colour) {
+    return 0.299 * colour[0] + 0.587 * colour[1] + 0.114 * colour[2] < 100 ? '#fff' : '#000';
   }
 
   function disc(context, x, y, radius, colour) {
@@ -31,44 +41,46 @@ const EditorGrid = (function () {
     const frame = Math.max(1, Math.floor(size / 8));
     const centreX = x + size / 2;
     const centreY = y + size / 2;
-    if (character === '') {
+    const entry = pieces && pieces.get(character);
+    const piece = character === '' ? 'none' : !pieces ? 'unknown yet' : entry ? entry.piece : 'unrecognised';
+    if (piece === 'none') {
       context.fillStyle = 'rgb(150,150,150)';
       context.fillRect(x, y, size, size);
       context.fillStyle = 'rgb(120,120,120)';
       context.fillRect(x, y + size / 2 - frame / 2, size, frame);
-    } else if (character === 'W') {
-      context.fillStyle = 'rgb(48,48,56)';
+    } else if (piece === 'wall') {
+      context.fillStyle = paint.wall;
       context.fillRect(x, y, size, size);
-    } else if (character >= 'A' && character <= 'E') {
-      context.fillStyle = 'rgb(250,250,250)';
+    } else if (piece === 'door') {
+      context.fillStyle = paint.doorFrame;
       context.fillRect(x, y, size, size);
-      context.fillStyle = letterColour(character);
+      context.fillStyle = rgb(entry.colour);
       context.fillRect(x + frame, y + frame, size - 2 * frame, size - 2 * frame);
-    } else if (character >= 'a' && character <= 'e') {
-      context.fillStyle = floor;
+    } else if (piece === 'key') {
+      context.fillStyle = paint.floor;
       context.fillRect(x, y, size, size);
-      disc(context, centreX, centreY, size * 3 / 8, dark);
-      disc(context, centreX, centreY, size * 3 / 8 - 1, letterColour(character));
-    } else if (character === 'G') {
-      context.fillStyle = dark;
+      disc(context, centreX, centreY, size * 3 / 8, paint.dark);
+      disc(context, centreX, centreY, size * 3 / 8 - 1, rgb(entry.colour));
+    } else if (piece === 'goal') {
+      context.fillStyle = paint.dark;
       context.fillRect(x, y, size, size);
-      context.fillStyle = letterColour('g');
+      context.fillStyle = rgb(entry.colour);
       context.fillRect(x + frame, y + frame, size - 2 * frame, size - 2 * frame);
-      disc(context, centreX, centreY, size / 6, dark);
-    } else if (character === 'S') {
-      context.fillStyle = floor;
+      disc(context, centreX, centreY, size / 6, paint.dark);
+    } else if (piece === 'spawn') {
+      context.fillStyle = paint.floor;
       context.fillRect(x, y, size, size);
-      disc(context, centreX, centreY, size * 2 / 5, 'rgb(20,60,200)');
-      disc(context, centreX, centreY, size / 6, 'rgb(255,255,255)');
-    } else if (character === '0') {
-      context.fillStyle = floor;
+      disc(context, centreX, centreY, size * 2 / 5, paint.spawnRing);
+      disc(context, centreX, centreY, size / 6, paint.spawnDot);
+    } else if (piece === 'floor' || piece === 'unknown yet') {
+      context.fillStyle = paint.floor;
       context.fillRect(x, y, size, size);
     } else {
-      context.fillStyle = 'rgb(235,120,150)';
+      context.fillStyle = paint.unrecognised;
       context.fillRect(x, y, size, size);
     }
-    if (size >= 14 && /[a-eA-E]/.test(character)) {
-      context.fillStyle = character === 'd' || character === 'D' ? '#fff' : '#000';
+    if (size >= 14 && (piece === 'key' || piece === 'door')) {
+      context.fillStyle = inkOn(entry.colour);
       context.font = `bold ${Math.floor(size * 0.55)}px sans-serif`;
       context.textAlign = 'center';
       context.textBaseline = 'middle';
@@ -85,7 +97,7 @@ const EditorGrid = (function () {
       canvas.height = (rows + 2) * size;
     }
     const context = canvas.getContext('2d');
-    context.fillStyle = '#fff';
+    context.fillStyle = paint.outside;
     context.fillRect(0, 0, canvas.width, canvas.height);
     for (let row = 0; row < rows; row++) {
       for (let column = 0; column < columns; column++) {
@@ -93,7 +105,7 @@ const EditorGrid = (function () {
       }
     }
     const route = overlay.route || [];
-    context.fillStyle = overlay.stale ? 'rgba(220,20,20,0.35)' : 'rgb(220,20,20)';
+    context.fillStyle = overlay.stale ? `rgba(${routeColour.join(',')},0.35)` : paint.route;
     const thickness = Math.max(1, Math.floor(size / 6));
     for (let i = 2; i + 1 < route.length; i += 2) {
       const x0 = (route[i - 2] + 1.5) * size;
@@ -122,5 +134,5 @@ const EditorGrid = (function () {
     return { column, row };
   }
 
-  return { draw, cellAt };
+  return { draw, cellAt, usePieces };
 })();

@@ -6,11 +6,9 @@
 // (map-box.js). Loaded before page.js: the page asks it for the address's maze (linkedMap) before the game
 // starts.
 (function () {
-  const pieces = [
-    ['W', 'wall'], ['0', 'floor'], ['S', 'start'], ['G', 'goal'],
-    ['a', 'key a'], ['b', 'key b'], ['c', 'key c'], ['d', 'key d'], ['e', 'key e'],
-    ['A', 'door A'], ['B', 'door B'], ['C', 'door C'], ['D', 'door D'], ['E', 'door E'],
-  ];
+  // The pieces, their order and the largest map are the game's own (MapEdit.pieces()), and come once the
+  // checker's module is there; the palette calls the spawn the start, and names each key and door's letter.
+  let pieceTable = null;
 
   // For the tests and the curious: the checker's last time, and Play to the first frame.
   const timings = MapEdit.timings;
@@ -62,13 +60,23 @@
   const canvas = $('editor-grid');
   const textArea = $('editor-text');
   const paletteBox = $('editor-pieces');
-  for (const [character, name] of pieces) {
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.dataset.piece = character;
-    button.textContent = character;
-    button.title = name;
-    paletteBox.appendChild(button);
+
+  function makePalette(table) {
+    pieceTable = table;
+    EditorGrid.usePieces(table);
+    for (const { character, piece: kind } of table.pieces) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.dataset.piece = character;
+      button.textContent = character;
+      const name = kind === 'spawn' ? 'start' : kind;
+      button.title = kind === 'key' || kind === 'door' ? `${name} ${character}` : name;
+      paletteBox.appendChild(button);
+    }
+    choosePiece(piece);
+    if (!editor.hidden) {
+      drawGrid();
+    }
   }
 
   // ---- The editor's state: the text, its history, the piece, the name it downloads as.
@@ -121,8 +129,10 @@
   function drawGrid() {
     const map = MapText.parse(text);
     const longest = map.rows.reduce((most, index) => Math.max(most, map.lines[index].text.length), 0);
-    const columns = Math.max(longest, map.width > 0 && map.width <= 1001 ? map.width : 0);
-    const rows = Math.max(map.rows.length, map.height > 0 && map.height <= 1001 ? map.height : 0);
+    // A header larger than any map is not taken at its word: only the rows the text has are drawn.
+    const largest = pieceTable ? pieceTable.largestSide : 0;
+    const columns = Math.max(longest, map.width > 0 && map.width <= largest ? map.width : 0);
+    const rows = Math.max(map.rows.length, map.height > 0 && map.height <= largest ? map.height : 0);
     const area = $('editor-grid-box').getBoundingClientRect();
     const room = Math.max(120, Math.min(area.width || 600, (area.height || 600)));
     cellSize = Math.max(4, Math.min(32, Math.floor(room / (Math.max(columns, rows) + 2))));
@@ -286,11 +296,13 @@
     if (event.target.matches('textarea, input') || event.ctrlKey || event.metaKey || event.altKey) {
       return;
     }
-    const upper = key.toUpperCase();
-    if (upper === 'W' || upper === 'S' || upper === 'G' || key === '0') {
-      choosePiece(upper);
-    } else if (/^[a-eA-E]$/.test(key)) {
+    // A piece's own character chooses it; so does a lower-case letter of an upper-case piece with no
+    // lower-case one (w for the wall; a lower-case key letter stays the key).
+    const known = (character) => pieceTable && pieceTable.pieces.some((entry) => entry.character === character);
+    if (key.length === 1 && known(key)) {
       choosePiece(key);
+    } else if (key.length === 1 && known(key.toUpperCase())) {
+      choosePiece(key.toUpperCase());
     }
   });
 
@@ -314,7 +326,8 @@
   $('editor-generate').addEventListener('click', async () => {
     const [width] = askedSize();
     const seed = Math.floor(Math.random() * 1000000);
-    const maze = await MapEdit.generate(Math.max(7, width), 5, seed);
+    // The generator keeps the size within what it makes.
+    const maze = await MapEdit.generate(width, 5, seed);
     if (maze !== null) {
       name = 'maze.txt';
       setText(maze, 'new');
@@ -444,6 +457,11 @@
       editButton.addEventListener('click', editPlaying);
     }
     choosePiece('W');
+    MapEdit.pieces().then((table) => {
+      if (table) {
+        makePalette(table);
+      }
+    });
     window.addEventListener('resize', () => {
       if (!editor.hidden) {
         drawGrid();

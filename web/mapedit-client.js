@@ -1,7 +1,8 @@
 'use strict';
 // The page's side of the map editor's worker (mapedit-worker.js): the map checker's verdict read from the
-// lines `mapcheck` prints (for a map named "map"), links that carry a map in the address, and new mazes from
-// mapgen's generator. Should the worker not start, every answer says so instead of never coming.
+// lines `mapcheck` prints (for a map named "map"), links that carry a map in the address, new mazes from
+// mapgen's generator, and the game's own tables (the map's pieces, and its reading of a map's text). Should
+// the worker not start, every answer says so instead of never coming.
 const MapEdit = (function () {
   const linkLimit = 8000;  // characters of a whole link that mail and chat programs keep whole
   const noChecker = 'the map checker could not start in this browser';
@@ -110,5 +111,18 @@ const MapEdit = (function () {
     return (await ask({ kind: 'generate', size, doors, seed })).result;
   }
 
-  return { check, link, decode, generate, timings, linkLimit };
+  // The game's pieces ({pieces: [{character, piece, colour}], largestSide}, see tools/mapedit/PieceTable.h),
+  // asked once, first of all; null when the worker is gone.
+  const pieceTable = ask({ kind: 'tables' }).then((answer) => answer.result);
+  function pieces() {
+    return pieceTable;
+  }
+
+  // The game's own reading of a map's text ({ok, width, height, rows, error}; null when the worker is gone),
+  // which the editor's MapText must agree with.
+  async function read(text) {
+    return (await ask({ kind: 'read', text })).result;
+  }
+
+  return { check, link, decode, generate, pieces, read, timings, linkLimit };
 })();

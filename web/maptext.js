@@ -3,8 +3,13 @@
 // the game's map reader does (the width and height header, then every line that is neither empty nor a "#"
 // comment is a row; a carriage return before the line feed is not part of the line), so a painted cell
 // changes one character of its row and nothing else. The verdict on the text always comes from the checker.
+// This reading stays in the page, as painting cannot wait for the checker's worker: it must agree with the
+// game's reader (MapEdit.read), which the browser tests compare it with (tests/web/tables_test.js).
 const MapText = (function () {
-  const header = /^\s*([+-]?\d+)/;
+  // Trap: only C's blanks before a number, not JavaScript's \s (a byte-order mark, a no-break space), and
+  // only whole numbers a C int holds: the game refuses the header otherwise.
+  const header = /^[ \t\n\v\f\r]*([+-]?[0-9]+)/;
+  const intRange = 2147483648;
 
   // {width, height, prefix, lines: [{text, cr}], rows: [line index], rowLineNumbers}; width and height are
   // null when the text has no header.
@@ -14,10 +19,11 @@ const MapText = (function () {
     const sizes = [];
     for (let i = 0; i < 2; i++) {
       const found = header.exec(rest);
-      if (!found) {
+      const size = found ? parseInt(found[1], 10) : NaN;
+      if (!found || size < -intRange || size >= intRange) {
         break;
       }
-      sizes.push(parseInt(found[1], 10));
+      sizes.push(size);
       prefix += found[0];
       rest = rest.slice(found[0].length);
     }

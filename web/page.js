@@ -24,7 +24,8 @@
   const drop = document.getElementById('drop');
 
   const consoleLimit = 500000;  // characters kept in the panel; the oldest go first
-  const firstMap = new URLSearchParams(location.search).get('map') || 'map2.txt';
+  // The map the address names; without one the game plays its default map, asked once the game is there.
+  const firstMap = new URLSearchParams(location.search).get('map');
   let currentMap = firstMap;
   let ready = false;
   let waiting = null;  // a map chosen before the game could take it
@@ -198,7 +199,7 @@
   const linked = window.mazeEditor ? window.mazeEditor.linkedMap() : null;
   window.Module = {
     canvas,
-    arguments: ['-m', firstMap],
+    arguments: firstMap ? ['-m', firstMap] : [],
     // The address's maze, unpacked, becomes the first map (the game reads its arguments when it starts).
     preRun: [() => {
       if (!linked) {
@@ -208,7 +209,8 @@
       linked.then((map) => {
         if (map) {
           currentMap = writeOwnFile(map.name, new TextEncoder().encode(map.text));
-          window.Module.arguments[1] = currentMap;
+          // Trap: the runtime keeps this very array, read when its script ran: changed in place.
+          window.Module.arguments.splice(0, Infinity, '-m', currentMap);
           chooseInMenu(currentMap);
         }
         window.Module.removeRunDependency('linked map');
@@ -222,6 +224,10 @@
     setStatus: runtimeStatus,
     onRuntimeInitialized() {
       ready = true;
+      if (currentMap === null) {
+        currentMap = window.Module.ccall('maze_default_map', 'string', [], []);
+        chooseInMenu(currentMap);
+      }
       followPointer();
       this.onReadyQueue.splice(0).forEach((action) => action());
       if (waiting !== null) {
@@ -241,7 +247,9 @@
     currentMap: () => currentMap,
   };
 
-  chooseInMenu(firstMap);
+  if (firstMap) {
+    chooseInMenu(firstMap);
+  }
   setPanel(!smallScreen.matches);
   smallScreen.addEventListener('change', () => setPanel(!smallScreen.matches));
   menuButton.addEventListener('click', () => setPanel(document.body.dataset.panel !== 'open'));

@@ -2,9 +2,9 @@
 // The touch screen's controls: a stick bottom left walks and steps, a drag on the right half turns the
 // view, and buttons jump, crouch (held) and drop the key. They show from the first touch and hide again
 // when the mouse or the keyboard is used. Every finger is followed on its own, so walking and turning go
-// together. The game takes them as a pad's stick and buttons (maze_touch_* in the game).
+// together. The game takes them as a pad's stick and buttons (maze_touch_* in the game); a button is named
+// by what it does (its data-button), and the game alone knows which pad button that is.
 (function () {
-  const buttons = { jump: 0, crouch: 1, drop: 2 };  // the pad's A, B and X
   const overlay = document.createElement('div');
   overlay.id = 'touch';
   overlay.innerHTML = '<div id="touch-look"></div><div id="touch-stick"><div id="touch-base">' +
@@ -21,10 +21,11 @@
   const fingers = new Map();  // touch identifier -> what the finger does
   let stickFinger = null;
 
+  // Calls the game's maze_* function `name` with numbers and strings, once the game is there.
   function game(name, ...args) {
-    const call = window.Module && window.Module['_' + name];
-    if (call) {
-      call(...args);
+    const module = window.Module;
+    if (module && module['_' + name]) {
+      module.ccall(name, null, args.map((arg) => (typeof arg === 'string' ? 'string' : 'number')), args);
     }
   }
 
@@ -72,7 +73,7 @@
 
   function press(button, down) {
     button.classList.toggle('held', down);
-    game('maze_touch_button', buttons[button.dataset.button], down ? 1 : 0);
+    game('maze_touch_button', button.dataset.button, down ? 1 : 0);
   }
 
   function releaseAll() {

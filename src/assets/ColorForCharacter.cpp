@@ -1,6 +1,7 @@
 #include "assets/ColorForCharacter.h"
 
 #include <cctype>
+#include <cmath>
 
 glm::vec3 ColorForCharacter(char character)
 {
@@ -13,4 +14,11 @@ glm::vec3 ColorForCharacter(char character)
     case 'g': return {1.0f, 1.0f, 0.0f};
     default: return {0.0f, 1.0f, 0.0f};
     }
+}
+
+std::array<int, 3> ColorBytesForCharacter(char character)
+{
+    const glm::vec3 colour = ColorForCharacter(character) * 255.0f;
+    return {static_cast<int>(std::lround(colour.r)), static_cast<int>(std::lround(colour.g)),
+            static_cast<int>(std::lround(colour.b))};
 }

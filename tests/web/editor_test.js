@@ -143,7 +143,11 @@ async function playAndReturn(page, timings) {
   timings.playToFirstFrame = await page.evaluate(() => window.mazeEditor.timings.firstFrameAfterPlay);
   check((await page.$eval('#console', (element) => element.textContent)).includes('Row 1: WS000a0A00GW'), 'the game echoes the painted rows');
   await page.click('#canvas');
-  await pause(4000);  // keys cannot be taken in the game's first seconds
+  // Keys cannot be taken in the game's first seconds: of its own time, which a busy machine runs slower.
+  await page.waitForFunction(() => {
+    const player = JSON.parse(window.Module.ccall('maze_player', 'string', [], []));
+    return player !== null && player.ticks > 3600;
+  }, { polling: 50, timeout: 60000 }).catch(() => {});
   await page.keyboard.down('w');
   const won = await waitForState(page, 'won', 150000);
   await page.keyboard.up('w');

@@ -2,10 +2,12 @@
 // Plays the browser build (build-web/site/) in headless Chromium with other hands than a keyboard and a
 // mouse: on a phone's screen (touch, 390x844 and 844x390) the touch controls show at the first touch and
 // hide again at a key or the mouse, a corridor is won with the touch stick alone, a drag on the right half
-// turns the view (but not one made on the win's notice), and walking and turning go together with two
-// fingers; a gamepad (the browser's own, stood in for before the game loads) walks a corridor to the win,
-// one plugged in while playing turns the view until it is pulled out, and one pulled out and plugged in
-// again between games plays the next game.
+// turns the view (but not one made on the win's notice), walking and turning go together with two fingers,
+// and each touch button does what it says (jump lifts the eye and lands it, crouch lowers it while held,
+// drop lays down the key carried, each and nothing else, as the game's own state tells); a gamepad (the
+// browser's own, stood in for before the game loads) walks a corridor to the win, one plugged in while
+// playing turns the view until it is pulled out, and one pulled out and plugged in again between games
+// plays the next game.
 // Usage: node input_test.js (with puppeteer-core on NODE_PATH; CHROMIUM names the browser, default chromium).
 
 const fs = require('fs');
@@ -16,6 +18,8 @@ const startTimeout = 90000;
 const corridor = '9 3\nWWWWWWWWW\nWS00000GW\nWWWWWWWWW\n';
 // The goal round a bend, out of sight: nothing in view moves unless the view turns.
 const bend = '6 5\nWWWWWW\nWS000W\nWWWW0W\nWWWW0W\nWWWWGW\n';
+// A key next to the start, the goal far down the corridor.
+const keyCorridor = '11 3\nWWWWWWWWWWW\nWSa000000GW\nWWWWWWWWWWW\n';
 const portrait = { width: 390, height: 844 };
 const landscape = { width: 844, height: 390 };
 
@@ -150,6 +154,126 @@ async function dragTurns(browser, origin, watch, scratch) {
   await drag(page, 2, { x: 250, y: 300 }, { x: 330, y: 300 }, 8);
   await touch(page, 'touchEnd', []);
   check(before !== await canvasShot(page), 'a drag on the right half turns the view');
+  await page.close();
+}
+
+// The game's player now: {eye: [x, y, z], carrying: letter or '', ticks: the game's clock} (maze_player), or
+// null.
+function player(page) {
+  return page.evaluate(() => JSON.parse(window.Module.ccall('maze_player', 'string', [], [])));
+}
+
+// Waits until the player answers `test(state, argument)`; false when it does not within `timeout`. The
+// page is polled, not its animation frames: on a busy machine a frame may come only every second or so.
+function playerBecomes(page, test, argument, timeout = 60000) {
+  return page.waitForFunction((source, value) => {
+    const state = JSON.parse(window.Module.ccall('maze_player', 'string', [], []));
+    return state !== null && new Function('state', 'value', 'return ' + source)(state, value);
+  }, { polling: 20, timeout }, test, argument).then(() => true, () => false);
+}
+
+// Waits for `ms` of the game's own time, however slowly the browser runs it.
+async function gameTime(page, ms) {
+  const now = await player(page);
+  return playerBecomes(page, 'state.ticks >= value', now.ticks + ms);
+}
+
+// The middle of an element, in CSS pixels.
+function middleOf(page, selector) {
+  return page.$eval(selector, (element) => {
+    const box = element.getBoundingClientRect();
+    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+  });
+}
+
+// Starts noting every state of the player the page can see (every few milliseconds); stopSampling hands
+// them over.
+function startSampling(page) {
+  return page.evaluate(() => {
+    window.playerSamples = [];
+    window.sampling = setInterval(() => {
+      window.playerSamples.push(JSON.parse(window.Module.ccall('maze_player', 'string', [], [])));
+    }, 5);
+  });
+}
+
+function stopSampling(page) {
+  return page.evaluate(() => {
+    clearInterval(window.sampling);
+    return window.playerSamples.filter((state) => state !== null);
+  });
+}
+
+const eyes = (samples) => samples.map((state) => state.eye[2]);
+const near = (a, b) => Math.abs(a - b) < 1e-3;
+
+// Each touch button, pressed with a key in hand on level ground: what it does while held (`whileHeld`,
+// waited for, and still so after `heldFor` ms of game time; without it the button is held for a tenth of a
+// second of game time), what it has done once let go (`done`, waited for), and what it must leave alone
+// over the whole press (`throughout`: the others' work). Drop comes last: it lets the key go.
+const touchButtonCases = [
+  {
+    name: 'jump', says: 'lifts the eye and lands it again, the key still in hand',
+    whileHeld: 'state.eye[2] > value.eye[2] + 0.05',
+    done: 'Math.abs(state.eye[2] - value.eye[2]) < 1e-3',
+    throughout: (samples, rest) => Math.min(...eyes(samples)) > rest.eye[2] - 0.05 &&
+      samples.every((state) => state.carrying === rest.carrying),
+  },
+  {
+    name: 'crouch', says: 'lowers the eye for as long as it is held, stands up when let go, the key still in hand',
+    whileHeld: 'state.eye[2] < value.eye[2] - 0.05',
+    heldFor: 500,
+    done: 'Math.abs(state.eye[2] - value.eye[2]) < 1e-3',
+    throughout: (samples, rest) => Math.max(...eyes(samples)) < rest.eye[2] + 1e-3 &&
+      samples.every((state) => state.carrying === rest.carrying),
+  },
+  {
+    // The game drops the key as the button comes up (as g's release): only the press as a whole is checked.
+    name: 'drop', says: 'lays down the key carried, the eye where it was',
+    done: 'state.carrying === \'\'',
+    throughout: (samples, rest) => samples.every((state) => near(state.eye[2], rest.eye[2])),
+  },
+];
+
+// Presses a touch button as `button` of touchButtonCases says, and checks it.
+async function pressTouchButton(page, button, rest) {
+  const at = await middleOf(page, '#touch-' + button.name);
+  await startSampling(page);
+  await touch(page, 'touchStart', [{ id: 5, ...at }]);
+  let held = button.whileHeld ? await playerBecomes(page, button.whileHeld, rest) : await gameTime(page, 100);
+  if (held && button.heldFor) {
+    held = await gameTime(page, button.heldFor) &&
+      new Function('state', 'value', 'return ' + button.whileHeld)(await player(page), rest);
+  }
+  const heldDown = await page.$eval('#touch-' + button.name, (element) => element.classList.contains('held'));
+  await touch(page, 'touchEnd', []);
+  const done = await playerBecomes(page, button.done, rest) && await gameTime(page, 300);
+  const samples = await stopSampling(page);
+  console.log(`     ${button.name}: the eye from ${Math.min(...eyes(samples)).toFixed(3)} to ` +
+    `${Math.max(...eyes(samples)).toFixed(3)} (at rest ${rest.eye[2].toFixed(3)}) over ${samples.length} samples, ` +
+    `carrying "${samples.length > 0 ? samples[samples.length - 1].carrying : '?'}"`);
+  check(heldDown && held && done && button.throughout(samples, rest), `the ${button.name} button ${button.says}`);
+}
+
+async function touchButtonsDoWhatTheySay(browser, origin, watch, scratch) {
+  const page = await openPage(browser, origin, '/?map=map1.txt', watch, portrait);
+  check(await waitForState(page, 'playing'), 'map1.txt starts on a phone');
+  check(await openOwnMap(page, scratch, 'key.txt', keyCorridor), 'a corridor with a key of the player\'s own starts');
+  await touch(page, 'touchStart', [{ id: 0, x: 300, y: 780 }]);
+  await touch(page, 'touchEnd', []);
+  // A key cannot be taken in the first seconds of a game: the stick walks into it once it can.
+  await playerBecomes(page, 'state.ticks > value', 3600);
+  const stick = await stickPlace(page);
+  await touch(page, 'touchStart', [{ id: 1, x: stick.x, y: stick.y }]);
+  await drag(page, 1, stick, { x: stick.x, y: stick.y - stick.reach * 0.6 }, 3);
+  const taken = await playerBecomes(page, 'state.carrying === value', 'a');
+  await touch(page, 'touchEnd', []);
+  await gameTime(page, 1000);
+  const rest = await player(page);
+  check(taken && rest && rest.carrying === 'a', 'the stick walks into the key, which the player then carries');
+  for (const button of touchButtonCases) {
+    await pressTouchButton(page, button, rest);
+  }
   await page.close();
 }
 
@@ -309,6 +433,7 @@ run('input', async ({ browser, origin, scratch }) => {
   await dragTurns(browser, origin, watch, scratch);
   await walkAndTurnTogether(browser, origin, watch, scratch);
   await dragBetweenGamesTurnsNothing(browser, origin, watch, scratch);
+  await touchButtonsDoWhatTheySay(browser, origin, watch, scratch);
   await gamepadWins(browser, origin, watch, scratch);
   await gamepadComesAndGoes(browser, origin, watch, scratch);
   await gamepadPluggedBetweenGames(browser, origin, watch, scratch);

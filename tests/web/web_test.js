@@ -167,8 +167,13 @@ async function soundHeard(browser, origin, watch, scratch) {
   }
   await page.click('#canvas');
   // Keys cannot be taken in the game's first seconds, counted in the game's updates: on a busy machine
-  // whose frames come more than a quarter of a second apart, the game's clock runs behind.
+  // whose frames come more than a quarter of a second apart, the game's clock runs behind, so its own
+  // clock (maze_player) is waited for too.
   await pause(6000);
+  await page.waitForFunction(() => {
+    const player = JSON.parse(window.Module.ccall('maze_player', 'string', [], []));
+    return player !== null && player.ticks > 3600;
+  }, { polling: 50, timeout: 60000 }).catch(() => {});
   const walked = await page.evaluate(() => performance.now());
   const humming = await tappedSince(page, walked - 1000);
   check(humming.length > 10 && humming.some((block) => block.peak > 0), `after the click the crystal hums (${humming.length} blocks)`);

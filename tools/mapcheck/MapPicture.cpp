@@ -1,5 +1,7 @@
 #include "MapPicture.h"
 
+#include "MapPalette.h"
+
 #include "assets/ColorForCharacter.h"
 
 #include <SDL.h>
@@ -45,16 +47,15 @@ std::string MapPicture::Save(const std::string& path) const
     return "";
 }
 
-unsigned MapPicture::Colour(int red, int green, int blue) const
+unsigned MapPicture::Colour(const std::array<int, 3>& colour) const
 {
-    return SDL_MapRGB(surface->format, static_cast<Uint8>(red), static_cast<Uint8>(green), static_cast<Uint8>(blue));
+    return SDL_MapRGB(surface->format, static_cast<Uint8>(colour[0]), static_cast<Uint8>(colour[1]),
+                      static_cast<Uint8>(colour[2]));
 }
 
 unsigned MapPicture::LetterColour(char character) const
 {
-    const glm::vec3 colour = ColorForCharacter(character) * 255.0f;
-    return Colour(static_cast<int>(std::lround(colour.r)), static_cast<int>(std::lround(colour.g)),
-                  static_cast<int>(std::lround(colour.b)));
+    return Colour(ColorBytesForCharacter(character));
 }
 
 void MapPicture::FillRect(int x, int y, int width, int height, unsigned colour)
@@ -78,32 +79,33 @@ void MapPicture::DrawCell(int cell)
     const int centreX = x + cellSize / 2;
     const int centreY = y + cellSize / 2;
     const char character = layout.Character(cell);
-    const unsigned floor = Colour(222, 216, 200);
+    const unsigned floor = Colour(MapPalette::floor);
+    const unsigned dark = Colour(MapPalette::dark);
     if (!layout.OnGrid(cell)) {
-        FillRect(x, y, cellSize, cellSize, Colour(255, 255, 255));
+        FillRect(x, y, cellSize, cellSize, Colour(MapPalette::outside));
     } else if (character == 'W') {
-        FillRect(x, y, cellSize, cellSize, Colour(48, 48, 56));
+        FillRect(x, y, cellSize, cellSize, Colour(MapPalette::wall));
     } else if (layout.DoorAt(cell) >= 0) {
         const int frame = std::max(1, cellSize / 8);
-        FillRect(x, y, cellSize, cellSize, Colour(250, 250, 250));
+        FillRect(x, y, cellSize, cellSize, Colour(MapPalette::doorFrame));
         FillRect(x + frame, y + frame, cellSize - 2 * frame, cellSize - 2 * frame, LetterColour(character));
     } else if (layout.KeyAt(cell) >= 0) {
         FillRect(x, y, cellSize, cellSize, floor);
         const int radius = cellSize * 3 / 8;
-        FillDisc(centreX, centreY, radius, Colour(20, 20, 20));
+        FillDisc(centreX, centreY, radius, dark);
         FillDisc(centreX, centreY, std::max(1, radius - 1), LetterColour(character));
     } else if (character == 'G') {
         // Framed and dotted in dark, so it stands apart from the yellow of key a and door A.
         const int frame = std::max(1, cellSize / 8);
-        FillRect(x, y, cellSize, cellSize, Colour(20, 20, 20));
+        FillRect(x, y, cellSize, cellSize, dark);
         FillRect(x + frame, y + frame, cellSize - 2 * frame, cellSize - 2 * frame, LetterColour(character));
-        FillDisc(centreX, centreY, cellSize / 6, Colour(20, 20, 20));
+        FillDisc(centreX, centreY, cellSize / 6, dark);
     } else if (character == 'S') {
         FillRect(x, y, cellSize, cellSize, floor);
-        FillDisc(centreX, centreY, cellSize * 2 / 5, Colour(20, 60, 200));
-        FillDisc(centreX, centreY, cellSize / 6, Colour(255, 255, 255));
+        FillDisc(centreX, centreY, cellSize * 2 / 5, Colour(MapPalette::spawnRing));
+        FillDisc(centreX, centreY, cellSize / 6, Colour(MapPalette::spawnDot));
     } else if (!MapLayout::IsRecognised(character)) {
-        FillRect(x, y, cellSize, cellSize, Colour(235, 120, 150));
+        FillRect(x, y, cellSize, cellSize, Colour(MapPalette::unrecognised));
     } else {
         FillRect(x, y, cellSize, cellSize, floor);
     }
@@ -112,7 +114,7 @@ void MapPicture::DrawCell(int cell)
 void MapPicture::DrawRoute(const std::vector<int>& route)
 {
     const int thickness = std::max(1, cellSize / 6);
-    const unsigned red = Colour(220, 20, 20);
+    const unsigned red = Colour(MapPalette::route);
     for (size_t i = 1; i < route.size(); ++i) {
         const int x0 = (layout.Column(route[i - 1]) + 1) * cellSize + cellSize / 2;
         const int y0 = (layout.Row(route[i - 1]) + 1) * cellSize + cellSize / 2;

@@ -3,6 +3,7 @@
 #include "MapLayout.h"
 #include "Plan.h"
 
+#include <array>
 #include <string>
 
 struct SDL_Surface;
@@ -30,7 +31,7 @@ private:
     void DrawRoute(const std::vector<int>& route);
     void FillRect(int x, int y, int width, int height, unsigned colour);
     void FillDisc(int centreX, int centreY, int radius, unsigned colour);
-    unsigned Colour(int red, int green, int blue) const;
+    unsigned Colour(const std::array<int, 3>& colour) const;
     unsigned LetterColour(char character) const;
 
     const MapLayout& layout;

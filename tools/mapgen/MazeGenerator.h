@@ -6,7 +6,12 @@
 
 // What to generate.
 struct MazeOptions {
-    int size = 65;       // width and height, odd, at least 7
+    // The sizes the generator makes: odd, from the smallest to the largest (the largest map the tools and
+    // the page's editor expect).
+    static constexpr int smallestSize = 7;
+    static constexpr int largestSize = 1001;
+
+    int size = 65;       // width and height, odd, from smallestSize to largestSize
     int doors = 10;      // doors on the way to the goal, lettered A, B, C, D, E, A, ...
     int carryEvery = 3;  // every this many doors, the key lies on the way to the previous door's key
     std::uint64_t seed = 1;

@@ -51,8 +51,10 @@ bool TakeNumber(Request& request, const std::string& option, long value)
 {
     MazeOptions& options = request.options;
     if (option == "--size") {
-        if (value < 7 || value > 1001 || value % 2 == 0) {
-            Refuse(request, "--size " + std::to_string(value) + ": the size must be odd, from 7 to 1001");
+        if (value < MazeOptions::smallestSize || value > MazeOptions::largestSize || value % 2 == 0) {
+            Refuse(request, "--size " + std::to_string(value) + ": the size must be odd, from " +
+                                std::to_string(MazeOptions::smallestSize) + " to " +
+                                std::to_string(MazeOptions::largestSize));
         }
         options.size = static_cast<int>(value);
     } else if (option == "--doors") {

@@ -7,12 +7,14 @@
 #include "render/Renderer.h"
 #include "platforms/web/WebPage.h"
 #include "platforms/web/WebTouch.h"
+#include "world/Key.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -222,6 +224,20 @@ void WebSession::FollowCanvasSize()
     if (game) {
         game->GetRenderer().ResizeDrawingArea(width, height);
     }
+}
+
+std::string WebSession::PlayerState() const
+{
+    if (!game || phase != Phase::Playing) {
+        return "null";
+    }
+    const glm::vec3 eye = game->GetCamera().eye->WorldPosition();
+    const Key* key = game->GetPlayer().carriedKey;
+    const std::string carrying = key != nullptr ? std::string(1, key->letter) : "";
+    char text[200];
+    std::snprintf(text, sizeof text, "{\"eye\":[%.5f,%.5f,%.5f],\"carrying\":\"%s\",\"ticks\":%u}", eye.x, eye.y,
+                  eye.z, carrying.c_str(), static_cast<unsigned>(pacer.GameTicks()));
+    return text;
 }
 
 // Pads still come and go between games and while paused; a drag then turns nothing, not even the next

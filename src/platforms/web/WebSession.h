@@ -32,6 +32,10 @@ public:
     // While paused (the page's mouse is free) the game runs no update and takes no input; its first
     // frame is still shown.
     void SetPaused(bool paused) { this->paused = paused; }
+    // The player of the game playing, as JSON: {"eye": [x, y, z] (the eye's world position, z up),
+    // "carrying": the letter of the key carried, or "", "ticks": the game's clock}; "null" while no game
+    // plays.
+    std::string PlayerState() const;
 private:
     enum class Phase { Idle, Starting, Playing };
 

@@ -2,9 +2,37 @@
 
 #include "platforms/sdl/SdlInput.h"
 
+#include <SDL2/SDL_gamecontroller.h>
 #include <emscripten/emscripten.h>
 
+#include <array>
+#include <cstring>
+#include <optional>
+#include <utility>
+
 // What web/touch.js calls as the player's fingers move.
+
+namespace {
+
+// The touch buttons by the name the page gives them, as the pad buttons they press: A jumps, B crouches
+// while held, X drops the key.
+constexpr std::array<std::pair<const char*, int>, 3> touchButtons{{
+    {"jump", SDL_CONTROLLER_BUTTON_A},
+    {"crouch", SDL_CONTROLLER_BUTTON_B},
+    {"drop", SDL_CONTROLLER_BUTTON_X},
+}};
+
+std::optional<int> TouchButtonFor(const char* name)
+{
+    for (const auto& [buttonName, button] : touchButtons) {
+        if (name != nullptr && std::strcmp(name, buttonName) == 0) {
+            return button;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 TouchControls& PageTouch()
 {
@@ -24,10 +52,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void maze_touch_drag(float pixels)
     PageTouch().Drag(pixels);
 }
 
-// A pad's button, by SDL's number for it, pressed (down non-zero) or let go on the screen.
-extern "C" EMSCRIPTEN_KEEPALIVE void maze_touch_button(int button, int down)
+// A touch button, by what it does ("jump", "crouch" or "drop"), pressed (down non-zero) or let go on the
+// screen. The page names the button; which pad button stands for it is the game's business alone. A name
+// the game does not know does nothing.
+extern "C" EMSCRIPTEN_KEEPALIVE void maze_touch_button(const char* name, int down)
 {
-    TouchButton(button, down != 0);
+    if (const std::optional<int> button = TouchButtonFor(name)) {
+        TouchButton(*button, down != 0);
+    }
 }
 
 // Every finger lifted at once, as when the browser cancels the touches.

@@ -8,8 +8,9 @@
 #include <string>
 
 // The game in a browser page (web/page.js around it). The page hands the map over the command line
-// (-m, from ?map=) and later through maze_open, and pauses it through maze_pause; the browser's animation
-// frames run the game.
+// (-m, from ?map=; without it the game plays its default map, which the page asks with maze_default_map)
+// and later through maze_open, and pauses it through maze_pause; the browser's animation frames run the
+// game.
 
 namespace {
 
@@ -36,6 +37,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE void maze_pause(int paused)
     if (session != nullptr) {
         session->SetPaused(paused != 0);
     }
+}
+
+// Asked by the page: the map the game plays when the page names none (the address has no ?map=).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* maze_default_map()
+{
+    static const CommandLine defaults;
+    return defaults.mapFile.c_str();
+}
+
+// Asked by the tests and the curious: the player of the game playing (WebSession::PlayerState).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* maze_player()
+{
+    static std::string answer;
+    answer = session != nullptr ? session->PlayerState() : "null";
+    return answer.c_str();
 }
 
 int main(int argc, char** argv)
