@@ -39,7 +39,10 @@ start_job() {
   local name=$1
   shift
   set -m
-  "$@" </dev/null >"$logs/$name.log" 2>&1 &
+  (
+    set +m  # what the job starts in the background stays in its group
+    "$@"
+  ) </dev/null >"$logs/$name.log" 2>&1 &
   background[$name]=$!
   set +m
 }
