@@ -105,7 +105,10 @@ step() {
   fi
 }
 
-# apt-get can fetch the source packages: a deb-src entry is added when it cannot.
+# apt-get can fetch the source packages: a deb-src entry is added when it cannot. Builds for both
+# platforms may run at once: they take turns here, as two updates of apt's lists at once fail.
+exec 8>"$cache/sources.lock"
+flock 8
 for source in "${sources[@]}"; do
   if ! apt-cache showsrc "${source%=*}" 2>/dev/null | grep -qx "Version: ${source#*=}"; then
     bash scripts/debian-source.sh >&2
@@ -114,6 +117,7 @@ for source in "${sources[@]}"; do
 done
 cd "$work"
 step apt-get source --download-only "${sources[@]}"
+flock -u 8
 for source in "${sources[@]}"; do
   version=${source#*=}
   step dpkg-source --no-check -x "${source%=*}_${version#*:}.dsc" "${source%=*}"

@@ -3,7 +3,8 @@
 # WebAssembly, its script and the preloaded data files). Installs what is missing from Debian's archive
 # and builds SDL2 for the web once from Debian's own source package (scripts/build-sdl.sh, which installs
 # emscripten and keeps the library under ~/.cache/maze/); builds makeassets for this machine, which draws
-# the page's icons. MAZE_JOBS sets the parallel jobs (default 2).
+# the page's icons (scripts/build-host-makeassets.sh: MAZE_MAKEASSETS names one already built instead).
+# MAZE_JOBS sets the parallel jobs (default 2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -14,13 +15,10 @@ bash scripts/setup.sh --play
 prefix=$(bash scripts/build-sdl.sh web | tail -n 1)
 echo "build-web: SDL2 for the web in $prefix"
 
-host=$root/build-web/host
-cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=Release -DMAZE_TESTS=OFF -DMAZE_BENCH=OFF -DMAZE_E2E=OFF \
-  -DMAZE_TOOL_NAMES=makeassets >/dev/null
-nice -n 10 cmake --build "$host" -j"$jobs" --target makeassets
+makeassets=$(bash scripts/build-host-makeassets.sh | tail -n 1)
 
 source scripts/emscripten-env.sh
 emcmake cmake --preset web -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
-  -DMAZE_MAKEASSETS="$host/tools/makeassets/makeassets" >/dev/null
+  -DMAZE_MAKEASSETS="$makeassets" >/dev/null
 nice -n 10 cmake --build build-web -j"$jobs"
 echo "build-web: the site is in $root/build-web/site/"

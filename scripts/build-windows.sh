@@ -5,8 +5,9 @@
 # the data beside them, README.txt and LICENSE.txt; the installer is made by Debian's makensis.
 # Installs what it needs; builds SDL2 and SDL2_image for Windows once with the cross compiler
 # (scripts/build-sdl.sh installs it and keeps the libraries under ~/.cache/maze/); builds makeassets for
-# this machine, which draws maze.exe's icon; then the game with the "windows" preset. MAZE_JOBS sets the
-# parallel jobs (default 2).
+# this machine, which draws maze.exe's icon (scripts/build-host-makeassets.sh: MAZE_MAKEASSETS names one
+# already built instead); then the game with the "windows" preset. MAZE_JOBS sets the parallel jobs
+# (default 2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -31,14 +32,11 @@ if [ ! -d "$glm" ]; then
 fi
 
 started=$SECONDS
-host=$root/build-windows/host
-cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=Release -DMAZE_TESTS=OFF -DMAZE_BENCH=OFF -DMAZE_E2E=OFF \
-  -DMAZE_TOOL_NAMES=makeassets >/dev/null
-nice -n 10 cmake --build "$host" -j"$jobs" --target makeassets
+makeassets=$(bash scripts/build-host-makeassets.sh | tail -n 1)
 # The package folders are named, not only searched for: a build folder keeps the ones it found first,
 # which would leave it on an older SDL after the recipe changed.
 cmake --preset windows -DCMAKE_FIND_ROOT_PATH="$prefix;$glm" -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
-  -DSDL2_image_DIR="$prefix/lib/cmake/SDL2_image" -DMAZE_MAKEASSETS="$host/tools/makeassets/makeassets" >/dev/null
+  -DSDL2_image_DIR="$prefix/lib/cmake/SDL2_image" -DMAZE_MAKEASSETS="$makeassets" >/dev/null
 nice -n 10 cmake --build build-windows/game -j"$jobs"
 rm -f build-windows/game/maze-*-windows-x64* build-windows/maze-*-windows-x64*
 (cd build-windows/game && cpack >/dev/null)
