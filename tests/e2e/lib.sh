@@ -43,8 +43,8 @@ start_maze() {
 # Waits for the game's window (WINDOW_WAIT seconds at most, 20 by default) and gives it the keyboard;
 # sets WID. Debian's xdotool dies on an X error (BadWindow) when a window vanishes while its search walks
 # the display's windows, as Wine's short-lived GL probe windows do around a game's start and a window
-# being torn down does: a failed search is not an answer, so searches go on until the time is up. The last
-# one's complaint stays in $WORK/search.err.
+# being torn down does: a failed search is not an answer, so searches go on, at xdotool's own pace for
+# --sync, until the time is up. The last one's complaint stays in $WORK/search.err.
 wait_window() {
   local deadline=$(($(now_us) + ${WINDOW_WAIT:-20} * 1000000))
   WID=""
@@ -52,7 +52,7 @@ wait_window() {
     WID=$(xdotool search --onlyvisible --name "My OpenGL Program" 2>"$WORK/search.err" | head -1)
     [ -n "$WID" ] && break
     [ "$(now_us)" -lt "$deadline" ] || return 1
-    sleep 0.1
+    sleep 0.5
   done
   xdotool windowfocus --sync "$WID" 2>/dev/null
   sleep 0.3
