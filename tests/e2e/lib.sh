@@ -41,14 +41,26 @@ start_maze() {
 }
 
 # Waits for the game's window (WINDOW_WAIT seconds at most, 20 by default) and gives it the keyboard;
-# sets WID.
+# sets WID. Debian's xdotool dies on an X error (BadWindow) when a window vanishes while its search walks
+# the display's windows, as Wine's short-lived GL probe windows do around a game's start and a window
+# being torn down does: a failed search is not an answer, so searches go on, at xdotool's own pace for
+# --sync, until the time is up. The last one's complaint stays in $WORK/search.err.
 wait_window() {
-  WID=$(timeout "${WINDOW_WAIT:-20}" xdotool search --sync --onlyvisible --name "My OpenGL Program" 2>/dev/null | head -1)
-  if [ -z "$WID" ]; then
-    return 1
-  fi
+  local deadline=$(($(now_us) + ${WINDOW_WAIT:-20} * 1000000))
+  WID=""
+  while :; do
+    WID=$(xdotool search --onlyvisible --name "My OpenGL Program" 2>"$WORK/search.err" | head -1)
+    [ -n "$WID" ] && break
+    [ "$(now_us)" -lt "$deadline" ] || return 1
+    sleep 0.5
+  done
   xdotool windowfocus --sync "$WID" 2>/dev/null
   sleep 0.3
+}
+
+# The wall clock in microseconds (whatever the locale's decimal mark).
+now_us() {
+  echo "${EPOCHREALTIME//[!0-9]/}"
 }
 
 # Waits up to $1 seconds for the game to end; prints its exit status, or "running".
@@ -62,6 +74,12 @@ wait_exit() {
     sleep 0.1
   done
   echo running
+}
+
+# What the last run wrote on standard error (file $1 instead), on one line and cut short, for a failure's
+# message: a game or a Wine that ends early says why there.
+errors_line() {
+  echo "standard error: '$(tr -d '\r' <"${1:-$WORK/err}" 2>/dev/null | tr '\n' '|' | head -c 400)'"
 }
 
 # Ends the game if it still runs.

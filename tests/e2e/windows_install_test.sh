@@ -46,16 +46,6 @@ end_windows_game() {
   stop_maze
 }
 
-# Waits up to a minute for the game's window: Wine may take a while to start when its server has to
-# start again.
-wait_game_window() {
-  local try
-  for try in 1 2 3; do
-    wait_window && return 0
-  done
-  return 1
-}
-
 # Waits up to 30 seconds for the game's window to show the maze: its set-up found every file. A game
 # that failed shows an empty, black window. The corner away from the console window is looked at.
 wait_drawn() {
@@ -74,13 +64,13 @@ wait_drawn() {
 # The Start-menu entry, started as the shell starts it, plays the default maze from the installed folder.
 MAZE=wine
 start_maze "$WORK" start /wait "$(windows_path "$ENTRY")"
-if wait_game_window && wait_drawn; then
+if wait_window && wait_drawn; then
   xdotool key Escape
   status=$(wait_exit 30)
   [ "$status" = "0" ] && pass "the Start-menu entry plays the default maze in the installed folder; Escape ends it" ||
     fail "the Start-menu entry's game ended with $status"
 else
-  fail "the Start-menu entry's game shows no maze"
+  fail "the Start-menu entry's game shows no maze, $(errors_line)"
 fi
 end_windows_game
 
@@ -91,8 +81,7 @@ win_map1() {
   local dir=$1 box=$2
   shift 2
   start_maze "$dir" "$@"
-  RESULT="no window"
-  if wait_game_window; then
+  if wait_window; then
     sleep 4
     xdotool keydown w
     if [ "$box" = "box" ]; then
@@ -101,6 +90,8 @@ win_map1() {
       RESULT=$(wait_exit 60)
     fi
     xdotool keyup w
+  else
+    RESULT="no window, $(errors_line)"
   fi
   end_windows_game
 }

@@ -131,7 +131,7 @@ if wait_window; then
   xdotool key Escape
   status=$(wait_exit 30)
   [ "$status" = "0" ] && pass "the default maze starts and Escape ends it with status 0" ||
-    fail "default maze: status $status"
+    fail "default maze: status $status, $(errors_line)"
   grep -q $'^Row 20: WWWWWWWWWWWWWWWWWWWWW\r$' "$WORK/out" && pass "the default maze's rows are echoed" ||
     fail "no echo of map2.txt"
   grep -q $'^This is a game made by Varnick for Quellan at the University of Tessmoor.\r$' "$WORK/out" &&
@@ -155,7 +155,7 @@ win_corridor() {
     RESULT=$(wait_exit 120)
     xdotool keyup w
   else
-    RESULT="no window"
+    RESULT="no window, $(errors_line)"
   fi
   stop_maze
 }
@@ -209,7 +209,7 @@ SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=walk.raw MAZE_MUTE=1 walk_windows muted
 SDL_AUDIODRIVER=nosuchdriver walk_windows nodevice
 for run in recorded muted nodevice; do
   [ "$(cat "$WORK/$run.status")" = "0" ] && [ "$(tail -n 1 "$WORK/$run.out")" = $'Congratulations! You successfully completed the maze!\r' ] &&
-    pass "sound, $run: the walk is won with status 0" || fail "sound, $run: ended with $(cat "$WORK/$run.status")"
+    pass "sound, $run: the walk is won with status 0" || fail "sound, $run: ended with $(cat "$WORK/$run.status"), $(errors_line "$WORK/$run.err")"
 done
 for run in recorded nodevice; do
   cmp -s "$WORK/muted.out" "$WORK/$run.out" && pass "sound, $run: standard output is the muted run's, byte for byte" ||
@@ -262,9 +262,9 @@ if wait_window; then
   xdotool key Escape
   status=$(wait_exit 30)
   [ "$status" = "0" ] && grep -q $'^Row 1: WS00000GW\r$' "$WORK/out" &&
-    pass "labyrinthe-été.txt opens and plays" || fail "labyrinthe-été.txt: status $status"
+    pass "labyrinthe-été.txt opens and plays" || fail "labyrinthe-été.txt: status $status, $(errors_line)"
 else
-  fail "no window for labyrinthe-été.txt: $(tail -n 2 "$WORK/out")"
+  fail "no window for labyrinthe-été.txt: $(tail -n 2 "$WORK/out"), $(errors_line)"
 fi
 stop_maze
 
@@ -279,13 +279,13 @@ for case in "${missing[@]}"; do
   status=$(wait_exit 60)
   last=$(tail -n 1 "$WORK/out" | tr -d '\r')
   [ "$status" = "1" ] && [ "$last" = "$expected" ] && pass "$what: '$last', status 1" ||
-    fail "$what: status $status, last line '$last'"
+    fail "$what: status $status, last line '$last', $(errors_line)"
   stop_maze
 done
 start_windows -q
 status=$(wait_exit 60)
 [ "$status" = "1" ] && [ "$(tr -d '\r' <"$WORK/out")" = "$usage" ] && pass "an unknown option: the usage text, status 1" ||
-  fail "unknown option: status $status, output $(head -c 200 "$WORK/out")"
+  fail "unknown option: status $status, output $(head -c 200 "$WORK/out"), $(errors_line)"
 [ "$(grep -c $'\r$' "$WORK/out")" = "7" ] || fail "the usage text's 7 lines do not end in CR LF"
 stop_maze
 

@@ -7,8 +7,9 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Wine hands the program its command line, converted from the locale's character set: UTF-8.
 export LC_ALL=C.UTF-8
-# A Windows program's first window can take Wine much longer on a busy machine than a Linux one takes.
-WINDOW_WAIT=60
+# A Windows program's first window can take Wine much longer on a busy machine than a Linux one takes:
+# half a minute when Wine's server starts again on a two-core machine loaded twenty-fold.
+WINDOW_WAIT=120
 
 mkdir -p "$WINEPREFIX"
 # Runs sharing a prefix take turns: one wineserver serves every program of a prefix, so another run's
