@@ -340,7 +340,13 @@ TEST_F(Gamepad, TouchStickWalksAsWAndDragsTurnOnce)
     touched.Frame();
     EXPECT_NEAR(glm::dot(touched.Heading(), after), 1.0f, 1e-6f) << "and only once";
 
-    TouchButton(SDL_CONTROLLER_BUTTON_A, true);
+    // What the page queues for a touch button: the button event of a pad that is not there.
+    SDL_Event press{};
+    press.type = SDL_CONTROLLERBUTTONDOWN;
+    press.cbutton.which = -1;
+    press.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    press.cbutton.state = SDL_PRESSED;
+    SDL_PushEvent(&press);
     Pump(touched);
     touched.Frame();
     EXPECT_GT(touched.Eye().z, 0.5f) << "the touch A button jumps";
