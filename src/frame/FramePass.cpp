@@ -13,7 +13,7 @@
 namespace {
 
 // Hands out what happened since the last pass; the map starts a new list.
-FrameReport Report(FrameOutcome outcome, Map& map)
+FrameReport Report(Outcome outcome, Map& map)
 {
     FrameReport report{std::move(outcome), std::move(map.events)};
     map.events.clear();
@@ -23,16 +23,16 @@ FrameReport Report(FrameOutcome outcome, Map& map)
 } // namespace
 
 // Won when the object was the goal and the player touched it, Failed when the object cannot be drawn.
-FrameOutcome UpdateObject(GameObject& object)
+Outcome UpdateObject(GameObject& object)
 {
     object.Update();
     if (object.map != nullptr && object.map->won) {
-        return FrameOutcome::Won;
+        return Outcome::Won;
     }
     if (std::optional<Failure> failure = object.CheckDrawable()) {
-        return FrameOutcome(std::move(*failure));
+        return Outcome(std::move(*failure));
     }
-    return FrameOutcome::Running;
+    return Outcome::Running;
 }
 
 FrameReport RunFramePass(const FrameScene& scene)
@@ -62,8 +62,8 @@ FrameReport RunFramePass(const FrameScene& scene)
     for (size_t step = 0; step < count; ++step) {
         const size_t i = visits != nullptr ? (*visits)[step] : step;
         GameObject& object = *objects[i];
-        FrameOutcome outcome = UpdateObject(object);
-        if (outcome != FrameOutcome::Running) {
+        Outcome outcome = UpdateObject(object);
+        if (outcome != Outcome::Running) {
             return Report(std::move(outcome), scene.map);
         }
         if (!scene.drawn || !object.IsDrawn()) {
@@ -78,5 +78,5 @@ FrameReport RunFramePass(const FrameScene& scene)
     if (culling != nullptr) {
         culling->EndFrame(renderer);
     }
-    return Report(FrameOutcome::Running, scene.map);
+    return Report(Outcome::Running, scene.map);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Failure.h"
 #include "core/FrameEvent.h"
+#include "core/Outcome.h"
 
 #include <cstddef>
 #include <optional>
@@ -14,25 +14,11 @@ class Map;
 class Player;
 class Renderer;
 
-// How a frame pass ended: the game goes on, the player touched the goal, or an object could not take its
-// turn (`failure` says why). A won or failed frame stops right after that object's update: nothing after
-// it in the list updates or draws.
-struct FrameOutcome {
-    enum Kind { Running, Won, Failed };
-
-    FrameOutcome(Kind kind = Running) : kind(kind) {}
-    explicit FrameOutcome(Failure failure) : kind(Failed), failure(std::move(failure)) {}
-    // Compared with a kind alone: `outcome == FrameOutcome::Won`.
-    bool operator==(Kind other) const { return kind == other; }
-
-    Kind kind;
-    std::optional<Failure> failure;  // set when Failed
-};
-
-// A frame pass's result: how it ended, and what happened in the world since the previous pass (the input
+// A frame pass's result: how it ended (Running, Won, or Failed; a won or failed pass stops right after
+// that object's update: nothing after it in the list updates or draws), and what happened in the world since the previous pass (the input
 // handling's jumps and drops included), in order.
 struct FrameReport {
-    FrameOutcome outcome = FrameOutcome::Running;
+    Outcome outcome = Outcome::Running;
     FrameEvents events;
 };
 
@@ -56,4 +42,4 @@ FrameReport RunFramePass(const FrameScene& scene);
 
 // One object's turn in a frame, without its draw: its update, and whether that won the game or found the
 // object unable to take its turn. The frame pass and the world's tests tell a frame's end by this alone.
-FrameOutcome UpdateObject(GameObject& object);
+Outcome UpdateObject(GameObject& object);

@@ -38,10 +38,10 @@ std::optional<Failure> Game::SetUpPlay(int windowWidth, int windowHeight)
     if (std::optional<Failure> failure = Player::CheckPlacement(&*camera, map.get())) {
         return failure;
     }
-    player.emplace(&*camera, map.get(), platform, &controls);
+    player.emplace(&*camera, map.get(), input, &input);
     // Lying keys bob with the game's clock.
     for (Key* key : map->keys) {
-        key->platform = &platform;
+        key->clock = &input;
     }
     map->AddObject(&*player);
     framesReady = PrepareFramesAside(DrawModeFromEnvironment());
@@ -88,42 +88,19 @@ void Game::SetDrawMode(DrawMode mode)
     }
 }
 
-void Game::HandleEvent(const InputEvent& event)
+// A crouch repeated crouches once; a stand without a crouch seen still raises the eye.
+void Game::Act(const Action& action)
 {
-    switch (event.type) {
-    case InputEvent::Type::KeyDown:
-        HandleKeyDown(event.key);
-        break;
-    case InputEvent::Type::KeyUp:
-        HandleKeyUp(event.key);
-        break;
-    case InputEvent::Type::MouseMotion:
-        if (platform.IsRelativeMouseMode()) {
-            TurnView(event.xrel);
-        }
-        break;
-    default:
-        break;
-    }
-}
-
-// Space jumps from the ground; left Ctrl crouches once however often the press repeats.
-void Game::HandleKeyDown(InputEvent::Key key)
-{
-    if (key == InputEvent::Key::Space) {
-        player->Jump();
-    } else if (key == InputEvent::Key::LeftCtrl) {
-        player->Crouch();
-    }
-}
-
-// Releasing left Ctrl stands up (even without a press seen); releasing g drops the carried key.
-void Game::HandleKeyUp(InputEvent::Key key)
-{
-    if (key == InputEvent::Key::LeftCtrl) {
-        player->StandUp();
-    } else if (key == InputEvent::Key::G) {
-        player->DropKey();
+    input.Note(action);
+    switch (action.kind) {
+    case Action::Jump: player->Jump(); break;
+    case Action::Crouch: player->Crouch(); break;
+    case Action::Stand: player->StandUp(); break;
+    case Action::Drop: player->DropKey(); break;
+    case Action::Turn: TurnView(action.pixels); break;
+    case Action::Mute:
+    case Action::Fullscreen:
+    case Action::Quit: break;
     }
 }
 
@@ -138,11 +115,12 @@ void Game::TurnView(int xrel)
 
 void Game::SetCommandSource(CommandSource* source)
 {
-    player->commands = source != nullptr ? source : &controls;
+    input.SetHeld(source != nullptr ? *source : controls);
 }
 
 FrameReport Game::FramePass(bool drawn)
 {
+    input.UpdateBegins();
     return RunFramePass({*map, *player, *camera, renderer, culling ? &*culling : nullptr, drawn});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/Controls.h"
+#include "session/InputStream.h"
 #include "frame/FrameCulling.h"
 #include "frame/FramePass.h"
 #include "world/Player.h"
@@ -10,15 +11,15 @@
 #include "world/LevelBuilder.h"
 #include "world/Map.h"
 
+#include "core/Action.h"
 #include "core/Failure.h"
-#include "core/InputEvent.h"
+#include "core/Platform.h"
 
 #include <future>
 #include <memory>
 #include <optional>
 #include <string>
 
-class Platform;
 
 // The game's share of the main routine: its set-up, its input, its frame pass and its teardown.
 class Game {
@@ -26,7 +27,7 @@ public:
     // The game reads the keyboard, the clock and the mouse mode from `platform`, which outlives it, and
     // builds the level on up to `levelThreads` threads (the host knows what its platform allows).
     explicit Game(Platform& platform, unsigned levelThreads = LevelBuilder::DefaultThreads())
-        : platform(platform), levelThreads(levelThreads), controls(platform)
+        : platform(platform), levelThreads(levelThreads), controls(platform), input(controls, platform)
     {
     }
 
@@ -35,14 +36,17 @@ public:
     // the player's spawn point and goal, the images, then the shaders. What was made so far stays for
     // ReleaseGL and Destroy.
     [[nodiscard]] std::optional<Failure> SetUp(const std::string& mapFile, int windowWidth, int windowHeight);
-    // Offered every event drawn from the queue: jump, crouch, mouse turning and dropping the key.
-    void HandleEvent(const InputEvent& event);
+    // Applies one action as it arrives, through the input stream: the player's own (jump, crouch, stand,
+    // drop, turn by the mouse's pixels) here; the host's (mute, fullscreen, quit) are the loop's, and pass
+    // here only to be noted in the stream.
+    void Act(const Action& action);
     // Runs between clearing and showing each frame: the player, the view, then every object in order.
     // Won as soon as the player touches the goal; the rest of that frame is not run. Hands out what
     // happened since the last pass. A pass that is not `drawn` makes no OpenGL call.
     FrameReport FramePass(bool drawn = true);
-    // Where the player's commands come from from now on: the game's own controls (null), or another
-    // source that outlives the game, such as a program playing it.
+    // Where the player's held commands come from from now on: the game's own controls (null), or another
+    // source that outlives the game, such as a program playing it. Either way they reach the player
+    // through the input stream.
     void SetCommandSource(CommandSource* source);
     // First teardown point: the OpenGL objects, while the context lives.
     void ReleaseGL();
@@ -58,6 +62,8 @@ public:
     Camera& GetCamera() { return *camera; }
     Renderer& GetRenderer() { return renderer; }
     Controls& GetControls() { return controls; }
+    InputStream& Input() { return input; }
+    Platform& GetPlatform() { return platform; }
 
 private:
     // Sorts the player's solids and sets the draw mode, on another thread when one can start (the future
@@ -65,13 +71,12 @@ private:
     std::future<void> PrepareFramesAside(DrawMode mode);
     // The set-up after the level: the camera, the player and everything drawn.
     std::optional<Failure> SetUpPlay(int windowWidth, int windowHeight);
-    void HandleKeyDown(InputEvent::Key key);
-    void HandleKeyUp(InputEvent::Key key);
     void TurnView(int xrel);
 
     Platform& platform;
     unsigned levelThreads;
     Controls controls;  // the keyboard, the pads and the like, read at each of the player's updates
+    InputStream input;  // every input on its way to the player and the rules, the clock included
     Renderer renderer;
     ModelRegistry registry;
     std::unique_ptr<Map> map;

@@ -1,6 +1,8 @@
 #pragma once
 
-// The loop's own state, changed by the window-level events.
+#include "core/Action.h"
+
+// The loop's own state, changed by the host's actions.
 struct LoopState {
     bool quitRequested = false;
     bool fullscreen = false;
@@ -22,3 +24,6 @@ struct WindowPolicy {
     // A page's: none of the four.
     static WindowPolicy Page() { return {false, false, false, false}; }
 };
+
+// The host's share of an action: quit, fullscreen and mute change the loop's state; the rest leave it.
+void ApplyToLoop(const Action& action, LoopState& state);

@@ -3,7 +3,7 @@
 #include "world/PlayerCommand.h"
 
 // The controls drawn on a touch screen: a stick that walks and steps as a pad's left stick does, and
-// drags that turn the view by the angle dragged. Its buttons are a pad's (the page's platform queues them).
+// drags that turn the view by the angle dragged. Its buttons are a pad's, and so the same actions (the page's platform queues them).
 class TouchControls final : public CommandSource {
 public:
     // The stick held at (x, y), each -1..1 with y downwards; (0, 0) lets it go.

@@ -1,5 +1,7 @@
 #include "session/UpdatePacer.h"
 
+#include "session/UpdateClock.h"
+
 #include <cmath>
 
 void UpdatePacer::Start(double now)
@@ -30,5 +32,5 @@ int UpdatePacer::UpdatesDue(double now)
 
 uint32_t UpdatePacer::GameTicks() const
 {
-    return static_cast<uint32_t>(count * 1000 / 60);
+    return UpdateClock::TicksAfter(count);
 }

@@ -1,7 +1,7 @@
 #include "world/Key.h"
 
 #include "assets/GameRules.h"
-#include "core/Platform.h"
+#include "core/GameClock.h"
 #include "world/Player.h"
 #include "scene/Transformable.h"
 #include "world/Door.h"
@@ -18,9 +18,9 @@ constexpr float lyingHeight = 0.15f;
 constexpr float quarterTurn = 1.5707964f;
 
 // The bob's step for this update: a small cosine of the clock, single precision where the game's is.
-float BobOffset(Platform* platform)
+float BobOffset(GameClock* clock)
 {
-    const uint32_t now = platform != nullptr ? platform->GetTicks() : 0;
+    const uint32_t now = clock != nullptr ? clock->GetTicks() : 0;
     const float ticks = static_cast<float>(static_cast<int32_t>(now));
     return static_cast<float>(std::cos(static_cast<double>(ticks / 700.0f))) / 1000.0f;
 }
@@ -37,7 +37,7 @@ void Key::Update()
     }
     if (holder == nullptr) {
         transform->Rotate(spinPerUpdate, glm::vec3(0.0f, 1.0f, 0.0f));
-        transform->Translate(glm::vec3(0.0f, BobOffset(platform), 0.0f));
+        transform->Translate(glm::vec3(0.0f, BobOffset(clock), 0.0f));
     }
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 class Door;
-class Platform;
+class GameClock;
 class Player;
 
 // A lettered key: lies spinning and bobbing until the player carries it into a door of its letter.
@@ -16,7 +16,7 @@ public:
     char letter = 'a';           // 'a' to 'e'; opens the doors of the same letter ignoring case
     Player* holder = nullptr;    // the player carrying the key, not owned; null while it lies
     uint32_t dropTime = 0;       // tick count of the key's last drop, for the pickup wait
-    Platform* platform = nullptr;  // the clock the bob follows, not owned; without one the bob stays at tick 0
+    GameClock* clock = nullptr;  // the clock the bob follows, not owned; without one the bob stays at tick 0
 
     // Unlocks the first touching door of its letter if carried, then spins and bobs a lying key.
     void Update() override;

@@ -1,7 +1,7 @@
 #include "world/Player.h"
 
 #include "assets/GameRules.h"
-#include "core/Platform.h"
+#include "core/GameClock.h"
 #include "scene/Transformable.h"
 #include "world/BoundingBox.h"
 #include "world/Key.h"
@@ -30,8 +30,8 @@ std::optional<Failure> Player::CheckPlacement(const Camera* camera, const Map* m
     return map->MissingSpawnOrGoal();
 }
 
-Player::Player(Camera* camera, Map* map, Platform& platform, CommandSource* commands)
-    : camera(camera), platform(platform), commands(commands)
+Player::Player(Camera* camera, Map* map, GameClock& clock, CommandSource* commands)
+    : camera(camera), clock(clock), commands(commands)
 {
     this->map = map;
     boxCorners = {{-0.15f, -0.15f, -0.25f, 1.0f}, {0.15f, -0.15f, -0.25f, 1.0f}, {0.15f, 0.15f, -0.25f, 1.0f},
@@ -106,7 +106,7 @@ void Player::PickUpKey()
         if (!Intersects(*key)) {
             continue;
         }
-        if (GameRules::CanTakeKey(carriedKey != nullptr, platform.GetTicks(), key->dropTime)) {
+        if (GameRules::CanTakeKey(carriedKey != nullptr, clock.GetTicks(), key->dropTime)) {
             const glm::vec3 lying = key->transform->WorldPosition();
             carriedKey = key;
             key->holder = this;
@@ -143,7 +143,7 @@ void Player::DropKey()
     Key* key = carriedKey;
     key->holder = nullptr;
     LayKeyOnFloor(*key);
-    key->dropTime = platform.GetTicks();
+    key->dropTime = clock.GetTicks();
     carriedKey = nullptr;
     Record(FrameEvent::Kind::KeyDropped, key->transform->WorldPosition(), key->letter);
 }

@@ -15,7 +15,7 @@
 
 class Key;
 class Map;
-class Platform;
+class GameClock;
 class SolidGrid;
 
 // The first-person controller: an undrawn object hung under the camera's eye, moved by the commands of
@@ -27,9 +27,9 @@ public:
     // level without a spawn point or without a goal. Empty when one can.
     static std::optional<Failure> CheckPlacement(const Camera* camera, const Map* map);
     // A player at the spawn point facing the goal. Trap: only for what CheckPlacement accepts. It reads the
-    // clock from `platform`, which outlives it, and its commands from `commands` (none: it stands still),
+    // clock from `clock`, which outlives it, and its commands from `commands` (none: it stands still),
     // which outlives it too.
-    Player(Camera* camera, Map* map, Platform& platform, CommandSource* commands = nullptr);
+    Player(Camera* camera, Map* map, GameClock& clock, CommandSource* commands = nullptr);
     ~Player() override;
 
     // One controller step with the command the controls give now: see Step.
@@ -57,7 +57,7 @@ public:
     void SortSolids();
 
     Camera* camera;
-    Platform& platform;
+    GameClock& clock;
     CommandSource* commands;
     std::vector<glm::vec4> boxCorners;
     Key* carriedKey = nullptr;

@@ -5,7 +5,7 @@
 // What the held controls ask of the player for one update, whatever device holds them: the keyboard, a
 // pad, the touch screen or a program. Each amount is a fraction of what a held key gives (1 is the key's
 // full amount; a device may ask for less, and for turning, more). Jump, crouch and dropping the key are
-// one-shot input events, not part of the command.
+// one-shot actions (core/Action), not part of the command.
 struct PlayerCommand {
     float walk = 0.0f;  // forward positive, back negative
     float step = 0.0f;  // to the right positive, to the left negative

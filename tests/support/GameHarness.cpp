@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "session/CommandLine.h"
+#include "platforms/sdl/SdlInput.h"
 #include "support/RecordingGL.h"
 #include "support/ConsoleCapture.h"
 #include "world/Map.h"
@@ -23,11 +24,22 @@ GameHarness::~GameHarness()
     game.Destroy();
 }
 
-FrameOutcome GameHarness::Frame()
+Outcome GameHarness::Frame()
 {
     FrameReport report = game.FramePass();
     events = std::move(report.events);
     return report.outcome;
+}
+
+void GameHarness::MouseMotion(int xrel, int yrel)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.xrel = xrel;
+    event.motion.yrel = yrel;
+    if (const std::optional<Action> action = ActionOf(event, WindowPolicy::Desktop(), platform.IsRelativeMouseMode())) {
+        game.Act(*action);
+    }
 }
 
 glm::vec3 GameHarness::Eye()

@@ -9,7 +9,7 @@
 #include "support/ScratchFolder.h"
 #include "platforms/headless/ScriptedPlatform.h"
 
-#include "core/InputEvent.h"
+#include "core/Action.h"
 #include <glm/vec3.hpp>
 
 #include <optional>
@@ -25,7 +25,7 @@ public:
     GameHarness& operator=(const GameHarness&) = delete;
 
     // One frame pass; Won once the player touched the goal. What happened is kept in `events`.
-    FrameOutcome Frame();
+    Outcome Frame();
     // Frame passes until `done` answers true or `limit` frames have run; answers whether it did.
     template <typename Done>
     bool FramesUntil(Done&& done, int limit)
@@ -36,10 +36,10 @@ public:
         }
         return done();
     }
-    // Input events as the application hands them to the game.
-    void KeyDown(InputEvent::Key key) { game.HandleEvent(InputEvent::KeyDown(key)); }
-    void KeyUp(InputEvent::Key key) { game.HandleEvent(InputEvent::KeyUp(key)); }
-    void MouseMotion(int xrel, int yrel = 0) { game.HandleEvent(InputEvent::MouseMotion(xrel, yrel)); }
+    // An action as the loop hands it to the game.
+    void Act(const Action& action) { game.Act(action); }
+    // A mouse motion as the desktop's loop takes it: an action only while the mouse is in relative mode.
+    void MouseMotion(int xrel, int yrel = 0);
 
     Player& player() { return game.GetPlayer(); }
     Camera& camera() { return game.GetCamera(); }

@@ -3,14 +3,14 @@
 #include "render/Renderer.h"
 #include "world/GameObject.h"
 
-FrameOutcome UpdateAndDraw(GameObject& object, Renderer& renderer)
+Outcome UpdateAndDraw(GameObject& object, Renderer& renderer)
 {
-    FrameOutcome outcome = UpdateObject(object);
-    if (outcome != FrameOutcome::Running) {
+    Outcome outcome = UpdateObject(object);
+    if (outcome != Outcome::Running) {
         return outcome;
     }
     if (object.IsDrawn()) {
         renderer.Draw(object.GetDrawRequest());
     }
-    return FrameOutcome::Running;
+    return Outcome::Running;
 }

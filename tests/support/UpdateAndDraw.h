@@ -9,4 +9,4 @@ class Renderer;
 
 // The object's turn as the frame pass takes it (UpdateObject), then its draw unless it is not drawn or the
 // turn won the game or failed (the frame pass then stops right after it).
-FrameOutcome UpdateAndDraw(GameObject& object, Renderer& renderer);
+Outcome UpdateAndDraw(GameObject& object, Renderer& renderer);

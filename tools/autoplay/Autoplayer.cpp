@@ -74,12 +74,12 @@ PlayResult Autoplayer::Play()
             break;
         }
         const glm::vec2 before = pose.eye;
-        const PlayOutcome outcome = session.Frame(command);
-        if (outcome == PlayOutcome::Won) {
+        const Outcome outcome = session.Frame(command);
+        if (outcome == Outcome::Won) {
             Won();
             break;
         }
-        if (outcome == PlayOutcome::Ended) {
+        if (outcome == Outcome::Failed) {
             result.where = CellOf(pose.eye);
             result.reason = "the game ended with: " + session.EndMessage();
             while (!result.reason.empty() && result.reason.back() == '\n') result.reason.pop_back();
@@ -148,7 +148,7 @@ void Autoplayer::Taken(const Key& key)
         }
     }
     // A key the plan only passes, or one it does not know of: lay it down again at once.
-    session.ReleaseG();
+    session.Drop();
     lastCarried = nullptr;
     if (planned) {
         Record(stops[take + 1], std::string("dropped ") + key.letter + " at " + where);

@@ -9,8 +9,8 @@
 #include <vector>
 
 // The game controllers plugged in, opened as they arrive and let go as they leave. Their sticks and
-// d-pads are held controls, read into a command; their buttons reach the game as key events through the
-// event queue (TranslateSdlEvent). Without SDL's controller subsystem there are simply no pads.
+// d-pads are held controls, read into a command; their buttons reach the game as actions through the
+// event queue (ActionOf). Without SDL's controller subsystem there are simply no pads.
 class Gamepads final : public CommandSource {
 public:
     // Opens the pads plugged in already.

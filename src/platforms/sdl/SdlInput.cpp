@@ -1,61 +1,82 @@
 #include "platforms/sdl/SdlInput.h"
 
+#include <SDL2/SDL_gamecontroller.h>
+
 namespace {
 
-InputEvent::Key KeyOf(SDL_Keycode key)
+// What the keyboard or a pad asks for, before the host's policy: the keys and buttons by what they do.
+enum class Control { None, Jump, Crouch, Drop, Quit, Fullscreen, Mute };
+
+Control ControlOfKey(SDL_Keycode key)
 {
     switch (key) {
-    case SDLK_SPACE: return InputEvent::Key::Space;
-    case SDLK_LCTRL: return InputEvent::Key::LeftCtrl;
-    case SDLK_g: return InputEvent::Key::G;
-    case SDLK_ESCAPE: return InputEvent::Key::Escape;
-    case SDLK_F11: return InputEvent::Key::F11;
-    case SDLK_m: return InputEvent::Key::M;
-    default: return InputEvent::Key::Other;
+    case SDLK_SPACE: return Control::Jump;
+    case SDLK_LCTRL: return Control::Crouch;
+    case SDLK_g: return Control::Drop;
+    case SDLK_ESCAPE: return Control::Quit;
+    case SDLK_F11: return Control::Fullscreen;
+    case SDLK_m: return Control::Mute;
+    default: return Control::None;
     }
 }
 
-// The key whose event a pad's button stands in for: A jumps as Space, B crouches as left Ctrl, X drops the
-// key as g, Start switches fullscreen as F11 and Back quits as Escape. Other buttons do nothing.
-InputEvent::Key KeyOfButton(Uint8 button)
+Control ControlOfButton(Uint8 button)
 {
     switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return InputEvent::Key::Space;
-    case SDL_CONTROLLER_BUTTON_B: return InputEvent::Key::LeftCtrl;
-    case SDL_CONTROLLER_BUTTON_X: return InputEvent::Key::G;
-    case SDL_CONTROLLER_BUTTON_START: return InputEvent::Key::F11;
-    case SDL_CONTROLLER_BUTTON_BACK: return InputEvent::Key::Escape;
-    default: return InputEvent::Key::Other;
+    case SDL_CONTROLLER_BUTTON_A: return Control::Jump;
+    case SDL_CONTROLLER_BUTTON_B: return Control::Crouch;
+    case SDL_CONTROLLER_BUTTON_X: return Control::Drop;
+    case SDL_CONTROLLER_BUTTON_START: return Control::Fullscreen;
+    case SDL_CONTROLLER_BUTTON_BACK: return Control::Quit;
+    default: return Control::None;
     }
+}
+
+// A control pressed (`down`) or released: jumping and crouching act on the press, everything else on the
+// release; crouching's release stands up.
+std::optional<Action> ActionOfControl(Control control, bool down, const WindowPolicy& policy)
+{
+    switch (control) {
+    case Control::Jump:
+        if (down) return Action::Jump;
+        break;
+    case Control::Crouch: return down ? Action::Crouch : Action::Stand;
+    case Control::Drop:
+        if (!down) return Action::Drop;
+        break;
+    case Control::Quit:
+        if (!down && policy.escapeQuits) return Action::Quit;
+        break;
+    case Control::Fullscreen:
+        if (!down && policy.f11SwitchesFullscreen) return Action::Fullscreen;
+        break;
+    case Control::Mute:
+        if (!down) return Action::Mute;
+        break;
+    case Control::None: break;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-InputEvent TranslateSdlEvent(const SDL_Event& event)
+std::optional<Action> ActionOf(const SDL_Event& event, const WindowPolicy& policy, bool mouseTurns)
 {
     switch (event.type) {
     case SDL_QUIT:
-        return {InputEvent::Type::Quit};
+        if (policy.quitEventQuits) return Action::Quit;
+        return std::nullopt;
     case SDL_KEYDOWN:
-        return InputEvent::KeyDown(KeyOf(event.key.keysym.sym));
     case SDL_KEYUP:
-        return InputEvent::KeyUp(KeyOf(event.key.keysym.sym));
+        return ActionOfControl(ControlOfKey(event.key.keysym.sym), event.type == SDL_KEYDOWN, policy);
     case SDL_CONTROLLERBUTTONDOWN:
-        return InputEvent::KeyDown(KeyOfButton(event.cbutton.button));
     case SDL_CONTROLLERBUTTONUP:
-        return InputEvent::KeyUp(KeyOfButton(event.cbutton.button));
+        return ActionOfControl(ControlOfButton(event.cbutton.button), event.type == SDL_CONTROLLERBUTTONDOWN, policy);
     case SDL_MOUSEMOTION:
-        return InputEvent::MouseMotion(event.motion.xrel, event.motion.yrel);
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-            return {InputEvent::Type::FocusGained};
-        }
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            return {InputEvent::Type::FocusLost};
-        }
-        return {};
+        if (mouseTurns) return Action::TurnBy(event.motion.xrel);
+        return std::nullopt;
     default:
-        return {};
+        return std::nullopt;
     }
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "core/InputEvent.h"
 #include "session/LoopState.h"
 
-#include <SDL2/SDL_video.h>
+#include <SDL2/SDL_events.h>
 
-// Handles quit, Escape and F11 releases as `policy` says, M releases, and window focus, for one event.
-void HandleWindowEvent(const InputEvent& event, LoopState& state, SDL_Window* window, const WindowPolicy& policy);
+// Window focus, for one event: logged, and the mouse captured while the window has it as `policy` says.
+void HandleWindowEvent(const SDL_Event& event, const WindowPolicy& policy);

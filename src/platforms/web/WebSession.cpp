@@ -123,25 +123,24 @@ void WebSession::Tick()
         return;
     }
     const int updates = pacer.UpdatesDue(now);
-    platform.SetTicks(pacer.GameTicks());
-    const LoopTurn turn = RunOneFrame(window, *game, *pads, loop, frameLog, WindowPolicy::Page(), updates);
+    const TurnReport turn = RunLoopTurn(window, *game, *pads, loop, frameLog, WindowPolicy::Page(), updates);
     sound->AfterFrame(*game, turn.events, loop);
-    const LoopStep& step = turn.step;
-    if (step == LoopStep::Failed) {
-        EndGame(step.failure->status, step.failure->message);
+    const Outcome& outcome = turn.outcome;
+    if (outcome == Outcome::Failed) {
+        EndGame(outcome.failure->status, outcome.failure->message);
         return;
     }
     if (updates == 0) {
         return;
     }
-    if (step != LoopStep::Won) {
+    if (outcome != Outcome::Won) {
         offscreen.Show(width, height);
     }
     if (!firstFrameShown) {
         firstFrameShown = true;
         PageShowState(PageState::Playing);
     }
-    if (step == LoopStep::Won) {
+    if (outcome == Outcome::Won) {
         EndGame(0, GameRules::winMessage);
     }
 }
@@ -160,7 +159,7 @@ void WebSession::StartGame(const std::string& path)
     loop.muted = muted;
     firstFrameShown = false;
     phase = Phase::Starting;
-    platform.SetTicks(0);
+    platform.StartClock();
     if (std::optional<Failure> failure = game->SetUp(path, width, height)) {
         EndGame(failure->status, failure->message);
         return;

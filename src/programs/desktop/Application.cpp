@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -112,13 +113,13 @@ int RunMaze(int argc, char** argv)
     SoundHost sound{SoundFormat{}};
     sound.StartLevel(game, state);
     FrameLog frameLog;
-    LoopStep step = LoopStep::Continue;
-    while (step == LoopStep::Continue) {
-        const LoopTurn turn = RunOneFrame(window, game, pads, state, frameLog, WindowPolicy::Desktop());
+    Outcome outcome = Outcome::Running;
+    while (outcome == Outcome::Running) {
+        TurnReport turn = RunLoopTurn(window, game, pads, state, frameLog, WindowPolicy::Desktop());
         sound.AfterFrame(game, turn.events, state);
-        step = turn.step;
+        outcome = std::move(turn.outcome);
     }
-    if (const std::optional<Failure> ending = EarlyEnding(step)) {
+    if (const std::optional<Failure> ending = EarlyEnding(outcome)) {
         // As at any early end, nothing is cleaned up; the sound ends with the process.
         sound.Freeze();
         EndNow(ending->status, ending->message);

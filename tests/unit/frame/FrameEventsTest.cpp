@@ -24,9 +24,9 @@ std::vector<FrameEvent> PlayUntilWon(GameHarness& game, int limit)
 {
     std::vector<FrameEvent> all;
     for (int frame = 0; frame < limit; ++frame) {
-        const FrameOutcome outcome = game.Frame();
+        const Outcome outcome = game.Frame();
         all.insert(all.end(), game.events.begin(), game.events.end());
-        if (outcome == FrameOutcome::Won) break;
+        if (outcome == Outcome::Won) break;
     }
     return all;
 }
@@ -79,10 +79,10 @@ TEST(FrameEvents, StepsSayWhetherThePlayerCrouched)
         }
     };
     stepsCrouched(false);
-    game.KeyDown(InputEvent::Key::LeftCtrl);
+    game.Act(Action::Crouch);
     stepsCrouched(true);
     stepsCrouched(true);
-    game.KeyUp(InputEvent::Key::LeftCtrl);
+    game.Act(Action::Stand);
     stepsCrouched(false);
 }
 
@@ -103,7 +103,7 @@ TEST(FrameEvents, AJumpIsHeardAtTheKeyAndItsLandingWithTheFallingSpeed)
     GameHarness game(CorridorMap("S0000G"));
     game.platform.Hold(GameKey::W);
     game.Frame();
-    game.KeyDown(InputEvent::Key::Space);  // handled before the next frame pass, which hands it out
+    game.Act(Action::Jump);  // handled before the next frame pass, which hands it out
     game.Frame();
     ASSERT_FALSE(game.events.empty());
     EXPECT_EQ(game.events.front().kind, Kind::Jump);
@@ -128,7 +128,7 @@ TEST(FrameEvents, DroppingTheKeyAndEachEventHandedOutOnce)
     game.Frame();
     game.Frame();
     EXPECT_TRUE(game.events.empty()) << "standing still, nothing happens";
-    game.KeyUp(InputEvent::Key::G);
+    game.Act(Action::Drop);
     game.Frame();
     ASSERT_EQ(game.events.size(), 1u);
     EXPECT_EQ(game.events[0].kind, Kind::KeyDropped);

@@ -62,8 +62,8 @@ TEST(FramePass, AnObjectWithoutAModelStopsTheFrameAtItsTurn)
     std::vector<GameObject*>& objects = game.map().objects;
     objects.insert(objects.begin() + 1, &unmade);
     RecordingGL::Clear();
-    const FrameOutcome outcome = game.Frame();
-    EXPECT_EQ(outcome, FrameOutcome::Failed);
+    const Outcome outcome = game.Frame();
+    EXPECT_EQ(outcome, Outcome::Failed);
     EXPECT_TRUE(FailsWith(outcome.failure, "GameObject must be given a valid model before calling Update()\n"));
     EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), 1u);
     objects.erase(objects.begin() + 1);
@@ -98,8 +98,8 @@ TEST(FramePass, APassNotDrawnPlaysAsADrawnOneWithoutOpenGL)
         drawn.platform.Hold(GameKey::W);
         mixed.platform.Hold(GameKey::W);
         FrameEvents seen;
-        FrameOutcome outcome = FrameOutcome::Running;
-        for (int pass = 0; pass < 600 && outcome == FrameOutcome::Running; ++pass) {
+        Outcome outcome = Outcome::Running;
+        for (int pass = 0; pass < 600 && outcome == Outcome::Running; ++pass) {
             outcome = drawn.Frame();
             const bool shown = pass % 3 == 2;
             RecordingGL::Clear();
@@ -112,7 +112,7 @@ TEST(FramePass, APassNotDrawnPlaysAsADrawnOneWithoutOpenGL)
             ASSERT_TRUE(mixed.Eye() == drawn.Eye()) << "pass " << pass;
             seen.insert(seen.end(), report.events.begin(), report.events.end());
         }
-        EXPECT_EQ(outcome, FrameOutcome::Won);
+        EXPECT_EQ(outcome, Outcome::Won);
         auto happened = [&](FrameEvent::Kind kind) {
             return std::any_of(seen.begin(), seen.end(), [kind](const FrameEvent& event) { return event.kind == kind; });
         };

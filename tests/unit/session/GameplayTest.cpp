@@ -22,11 +22,11 @@ TEST_P(ClosedDoor, StopsThePlayer)
     GameHarness game(CorridorMap("S00A00G"));
     const Door& door = *game.map().doors[0];
     const float doorFace = door.GetBoundingBox()->minCorner->WorldPosition().x;
-    if (GetParam() == Stance::Crouching) game.KeyDown(InputEvent::Key::LeftCtrl);
+    if (GetParam() == Stance::Crouching) game.Act(Action::Crouch);
     game.platform.Hold(GameKey::W);
     float furthest = 0.0f;
     for (int frame = 0; frame < 400; ++frame) {
-        if (GetParam() == Stance::Jumping) game.KeyDown(InputEvent::Key::Space);
+        if (GetParam() == Stance::Jumping) game.Act(Action::Jump);
         game.Frame();
         furthest = std::max(furthest, game.Eye().x);
     }
@@ -51,7 +51,7 @@ bool WalkToTheGoal(GameHarness& game)
 {
     game.platform.Hold(GameKey::W);
     for (int i = 0; i < 600; ++i) {
-        if (game.Frame() == FrameOutcome::Won) return true;
+        if (game.Frame() == Outcome::Won) return true;
     }
     return false;
 }

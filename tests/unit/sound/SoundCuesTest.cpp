@@ -90,7 +90,7 @@ TEST(SoundCues, FootstepsAStrideApartAlternatingFeetSofterAndSlowerCrouched)
     };
     for (const Case c : {Case{false, 1, 18.0}, Case{true, 5, 0.5 / (0.05 * 0.35)}}) {
         HeardGame heard(CorridorMap("S000000000000000000000000G"));
-        if (c.crouched) heard.game.KeyDown(InputEvent::Key::LeftCtrl);
+        if (c.crouched) heard.game.Act(::Action::Crouch);
         heard.game.platform.Hold(GameKey::W);
         const std::vector<SoundCommands> frames = heard.Frames(150);
         const std::vector<int> steps = FramesWith(frames, IsFootstep);
@@ -138,7 +138,7 @@ TEST(SoundCues, AJumpAndItsLandingWithNoFootstepsInTheAir)
     HeardGame heard(CorridorMap("S000000000000000000G"));
     heard.game.platform.Hold(GameKey::W);
     heard.Frames(10);
-    heard.game.KeyDown(InputEvent::Key::Space);
+    heard.game.Act(::Action::Jump);
     const std::vector<SoundCommands> frames = heard.Frames(80);
     const std::vector<int> jumps = Starts(frames, SoundId::Jump);
     const std::vector<int> landings = Starts(frames, SoundId::Land);
@@ -160,7 +160,7 @@ TEST(SoundCues, AKeyChimesWhenTakenAndClinksWhereItIsDropped)
     ASSERT_EQ(Starts(frames, SoundId::Chime).size(), 1u);
     ASSERT_NE(heard.game.player().carriedKey, nullptr);
     heard.game.platform.ReleaseAll();
-    heard.game.KeyUp(InputEvent::Key::G);
+    heard.game.Act(::Action::Drop);
     frames = heard.Frames(1);
     const SoundCommand* clink = FirstStart(frames, SoundId::Clink);
     ASSERT_NE(clink, nullptr);

@@ -98,8 +98,8 @@ TEST_F(Drawing, WithoutAModelTheFrameFails)
 {
     const char* const message = "GameObject must be given a valid model before calling Update()\n";
     GameObject unmade;
-    const FrameOutcome outcome = UpdateAndDraw(unmade, renderer);
-    EXPECT_EQ(outcome, FrameOutcome::Failed);
+    const Outcome outcome = UpdateAndDraw(unmade, renderer);
+    EXPECT_EQ(outcome, Outcome::Failed);
     EXPECT_TRUE(FailsWith(outcome.failure, message));
     // Handed a null model, an object gets no box instead of reading through the null.
     GameObject modelless(nullptr, nullptr);

@@ -19,7 +19,7 @@ TEST_F(WithPlayer, GoalWinsOnlyWhenThePlayerTouchesIt)
 
     level.AddObject(player.get());
     ConsoleCapture capture;
-    EXPECT_EQ(UpdateAndDraw(near, renderer), FrameOutcome::Won);
+    EXPECT_EQ(UpdateAndDraw(near, renderer), Outcome::Won);
     EXPECT_EQ(capture.Text(), "");  // the application prints the congratulation, not the goal
     EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), 1u);  // the winning frame draws no goal
 }
@@ -29,7 +29,7 @@ TEST_F(WithPlayer, GoalIgnoresATouchingPlayerNotYetInTheMap)
     Goal near(&cube, &level);
     near.transform->Translate(glm::vec3(2.0f, 1.5f, 0.5f));
     ASSERT_TRUE(near.Intersects(*player));
-    EXPECT_EQ(UpdateAndDraw(near, renderer), FrameOutcome::Running);
+    EXPECT_EQ(UpdateAndDraw(near, renderer), Outcome::Running);
     EXPECT_EQ(RecordingGL::CallsNamed("glDrawArrays").size(), 1u);
 }
 

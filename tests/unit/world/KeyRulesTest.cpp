@@ -76,7 +76,7 @@ void TouchAfterDrop(GameHarness& game, Key& key)
     WalkInto(game, key);
     ASSERT_EQ(game.player().carriedKey, &key);
     game.platform.ticks = 20000;
-    game.KeyUp(InputEvent::Key::G);
+    game.Act(Action::Drop);
     EXPECT_EQ(game.player().carriedKey, nullptr);
     EXPECT_EQ(key.holder, nullptr);
     EXPECT_EQ(key.dropTime, 20000u);
@@ -103,7 +103,7 @@ TEST(KeyDrop, LiesWhereItWasHeldAtTheLyingHeightAndTurn)
     Key& key = *game.map().keys[0];
     WalkInto(game, key);
     const glm::vec3 held = key.transform->WorldPosition();
-    game.KeyUp(InputEvent::Key::G);
+    game.Act(Action::Drop);
     EXPECT_FALSE(key.transform->parent.lock());
     const glm::mat4 lying =
         glm::rotate(glm::translate(glm::mat4(1.0f), {held.x, held.y, 0.15f}), quarterTurn, {1.0f, 0.0f, 0.0f});
@@ -113,7 +113,7 @@ TEST(KeyDrop, LiesWhereItWasHeldAtTheLyingHeightAndTurn)
         }
     }
     const glm::vec3 before = key.transform->WorldPosition();
-    game.KeyUp(InputEvent::Key::G);  // carrying nothing now: nothing happens
+    game.Act(Action::Drop);  // carrying nothing now: nothing happens
     EXPECT_EQ(key.transform->WorldPosition(), before);
 }
 
@@ -133,7 +133,7 @@ TEST_P(TwoKeys, OnlyTheFirstKeyIsEverCarried)
     Key& second = *game.map().keys[1];
     WalkInto(game, first);
     ASSERT_EQ(game.player().carriedKey, &first);
-    if (GetParam().dropFirst) game.KeyUp(InputEvent::Key::G);
+    if (GetParam().dropFirst) game.Act(Action::Drop);
     LayAtPlayer(game, second);
     if (GetParam().dropFirst) {
         ASSERT_TRUE(game.player().Intersects(first));

@@ -39,7 +39,7 @@ protected:
     {
         auto key = std::make_unique<Key>(&cube, map);
         key->letter = letter;
-        key->platform = &platform;
+        key->clock = &platform;
         key->transform->SetPosition(glm::vec3(x, y, 0.15f));
         key->transform->Rotate(quarterTurn, glm::vec3(1.0f, 0.0f, 0.0f));
         return key;

@@ -110,7 +110,7 @@ TEST(PlayerMovement, SpeedsAreClampedInTheAir)
     game.platform.Hold(GameKey::W);
     game.platform.Hold(GameKey::D);
     game.player().Update();
-    game.KeyDown(InputEvent::Key::Space);
+    game.Act(Action::Jump);
     for (int i = 0; i < 20; ++i) game.player().Update();
     EXPECT_EQ(game.player().motion.forwardSpeed, 0.025f * 1.45f);
     EXPECT_EQ(game.player().motion.strafeSpeed, 0.036250003f);
@@ -120,7 +120,7 @@ TEST(PlayerMovement, SpeedsAreClampedInTheAir)
 TEST(PlayerJump, RisesTwentySixUpdatesPeaksNearHalfAUnitAndLandsExactly)
 {
     GameHarness game(openRoom);
-    game.KeyDown(InputEvent::Key::Space);
+    game.Act(Action::Jump);
     float height = game.Eye().z;
     int rising = 0;
     float peak = height;
@@ -142,17 +142,17 @@ TEST(PlayerJump, RisesTwentySixUpdatesPeaksNearHalfAUnitAndLandsExactly)
 TEST(PlayerJump, SpaceInTheAirDoesNothing)
 {
     GameHarness game(openRoom);
-    game.KeyDown(InputEvent::Key::Space);
+    game.Act(Action::Jump);
     game.player().Update();
     const float speed = game.player().motion.verticalSpeed;
-    game.KeyDown(InputEvent::Key::Space);
+    game.Act(Action::Jump);
     EXPECT_EQ(game.player().motion.verticalSpeed, speed);
 }
 
 TEST(PlayerCrouch, RepeatedPressesLowerOnceAndReleaseLifts)
 {
     GameHarness game(openRoom);
-    for (int i = 0; i < 3; ++i) game.KeyDown(InputEvent::Key::LeftCtrl);
+    for (int i = 0; i < 3; ++i) game.Act(Action::Crouch);
     EXPECT_EQ(game.Eye().z, 0.25f);
     game.player().Update();
     EXPECT_TRUE(game.player().motion.onGround);
@@ -161,14 +161,14 @@ TEST(PlayerCrouch, RepeatedPressesLowerOnceAndReleaseLifts)
     const float start = game.Eye().x;
     game.player().Update();
     EXPECT_NEAR(game.Eye().x - start, 0.025f * 0.35f, 1e-6f);
-    game.KeyUp(InputEvent::Key::LeftCtrl);
+    game.Act(Action::Stand);
     EXPECT_EQ(game.Eye().z, 0.5f);
 }
 
 TEST(PlayerCrouch, ReleaseWithoutPressLiftsThenThePlayerFallsBack)
 {
     GameHarness game(openRoom);
-    game.KeyUp(InputEvent::Key::LeftCtrl);
+    game.Act(Action::Stand);
     EXPECT_EQ(game.Eye().z, 0.75f);
     game.player().Update();
     EXPECT_FALSE(game.player().motion.onGround);
@@ -187,7 +187,7 @@ TEST(PlayerCollision, WallStopsTheWholeMoveAndBlockedGivesGroundAcceleration)
     // In the air, pushing into the wall: every move is taken back, so the height holds.
     game.platform.ReleaseAll();
     game.player().Update();
-    game.KeyDown(InputEvent::Key::Space);
+    game.Act(Action::Jump);
     for (int i = 0; i < 8; ++i) game.player().Update();
     game.platform.Hold(GameKey::W);
     ASSERT_TRUE(game.FramesUntil([&] { return game.player().motion.blocked; }, 100));

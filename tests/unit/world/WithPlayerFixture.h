@@ -56,7 +56,7 @@ protected:
     {
         key = std::make_unique<Key>(&cube, &level);
         key->letter = letter;
-        key->platform = &platform;
+        key->clock = &platform;
         level.AddObject(key.get());
         player->carriedKey = key.get();
         key->holder = player.get();

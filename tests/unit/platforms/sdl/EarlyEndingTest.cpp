@@ -15,7 +15,7 @@ TEST(EarlyEnding, TheWinPrintsTheCongratulationAndEndsWithZero)
     GameHarness game(CorridorMap("S00G"));
     game.platform.Hold(GameKey::W);
     ASSERT_TRUE(game.FramesUntil([&] { return game.map().won; }, 300));
-    const std::optional<Failure> ending = EarlyEnding(LoopStep::Won);
+    const std::optional<Failure> ending = EarlyEnding(Outcome::Won);
     ASSERT_TRUE(ending.has_value());
     EXPECT_EQ(ending->message, "Congratulations! You successfully completed the maze!\n");
     EXPECT_EQ(ending->status, 0);
@@ -23,12 +23,12 @@ TEST(EarlyEnding, TheWinPrintsTheCongratulationAndEndsWithZero)
 
 TEST(EarlyEnding, AFailedFrameEndsWithItsFailureAndOtherStepsWithNothing)
 {
-    const std::optional<Failure> failed = EarlyEnding(LoopStep(Failure{"broken\n", 1}));
+    const std::optional<Failure> failed = EarlyEnding(Outcome(Failure{"broken\n", 1}));
     ASSERT_TRUE(failed.has_value());
     EXPECT_EQ(failed->message, "broken\n");
     EXPECT_EQ(failed->status, 1);
-    EXPECT_EQ(EarlyEnding(LoopStep::Continue), std::nullopt);
-    EXPECT_EQ(EarlyEnding(LoopStep::Quit), std::nullopt);
+    EXPECT_EQ(EarlyEnding(Outcome::Running), std::nullopt);
+    EXPECT_EQ(EarlyEnding(Outcome::Quit), std::nullopt);
 }
 
 } // namespace

@@ -46,7 +46,10 @@ void Pump(PadGame& game)
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         game.pads.HandleSdlEvent(event);
-        game.game.HandleEvent(TranslateSdlEvent(event));
+        if (const std::optional<Action> action =
+                ActionOf(event, WindowPolicy::Desktop(), game.platform.IsRelativeMouseMode())) {
+            game.game.Act(*action);
+        }
     }
 }
 
@@ -65,7 +68,7 @@ std::ostream& operator<<(std::ostream& out, const Moment& moment)
 }
 
 // Something done with the pad and what the keyboard does to the same effect, before frame `frame`.
-struct Action {
+struct Input {
     int frame;
     std::function<void(VirtualPad&)> pad;
     std::function<void(GameHarness&)> keys;
@@ -75,7 +78,7 @@ struct PathCase {
     std::string name;
     std::string map;
     int frames;
-    std::vector<Action> actions;
+    std::vector<Input> inputs;
 };
 
 std::ostream& operator<<(std::ostream& out, const PathCase& c)
@@ -91,38 +94,46 @@ Trace Play(const PathCase& c, VirtualPad* pad)
     PadGame game(CorridorMap(c.map));
     Trace trace;
     for (int frame = 0; frame < c.frames; ++frame) {
-        for (const Action& action : c.actions) {
-            if (action.frame != frame) continue;
-            if (pad != nullptr) action.pad(*pad);
-            else action.keys(game);
+        for (const Input& input : c.inputs) {
+            if (input.frame != frame) continue;
+            if (pad != nullptr) input.pad(*pad);
+            else input.keys(game);
         }
         Pump(game);
-        if (game.Frame() == FrameOutcome::Won) break;
+        if (game.Frame() == Outcome::Won) break;
         trace.push_back({game.Eye(), game.Heading(), game.player().carriedKey != nullptr});
     }
     return trace;
 }
 
-Action Hold(SDL_GameControllerAxis axis, Sint16 value, GameKey key, int frame = 0)
+Input Hold(SDL_GameControllerAxis axis, Sint16 value, GameKey key, int frame = 0)
 {
     return {frame, [=](VirtualPad& pad) { pad.Axis(axis, value); }, [=](GameHarness& game) { game.platform.Hold(key); }};
 }
 
-Action HoldButton(SDL_GameControllerButton button, GameKey key, int frame = 0)
+Input HoldButton(SDL_GameControllerButton button, GameKey key, int frame = 0)
 {
     return {frame, [=](VirtualPad& pad) { pad.Button(button, true); },
             [=](GameHarness& game) { game.platform.Hold(key); }};
 }
 
-Action Press(SDL_GameControllerButton button, InputEvent::Key key, int frame = 0)
+// Queues a key's press or release as the keyboard would.
+void QueueKey(SDL_Keycode key, bool down)
 {
-    return {frame, [=](VirtualPad& pad) { pad.Button(button, true); },
-            [=](GameHarness& game) { game.KeyDown(key); }};
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
 }
 
-Action Release(SDL_GameControllerButton button, InputEvent::Key key, int frame)
+Input Press(SDL_GameControllerButton button, SDL_Keycode key, int frame = 0)
 {
-    return {frame, [=](VirtualPad& pad) { pad.Button(button, false); }, [=](GameHarness& game) { game.KeyUp(key); }};
+    return {frame, [=](VirtualPad& pad) { pad.Button(button, true); }, [=](GameHarness&) { QueueKey(key, true); }};
+}
+
+Input Release(SDL_GameControllerButton button, SDL_Keycode key, int frame)
+{
+    return {frame, [=](VirtualPad& pad) { pad.Button(button, false); }, [=](GameHarness&) { QueueKey(key, false); }};
 }
 
 const std::string corridor = "S0a00000G";
@@ -156,15 +167,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {HoldButton(SDL_CONTROLLER_BUTTON_DPAD_UP, GameKey::W),
                   HoldButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, GameKey::D, 10)}},
         PathCase{"AJumpsAsSpace", corridor, 80,
-                 {Hold(SDL_CONTROLLER_AXIS_LEFTY, up, GameKey::W), Press(SDL_CONTROLLER_BUTTON_A, InputEvent::Key::Space, 5),
-                  Release(SDL_CONTROLLER_BUTTON_A, InputEvent::Key::Space, 6)}},
+                 {Hold(SDL_CONTROLLER_AXIS_LEFTY, up, GameKey::W), Press(SDL_CONTROLLER_BUTTON_A, SDLK_SPACE, 5),
+                  Release(SDL_CONTROLLER_BUTTON_A, SDLK_SPACE, 6)}},
         PathCase{"BHeldCrouchesAsLeftCtrl", corridor, 80,
                  {Hold(SDL_CONTROLLER_AXIS_LEFTY, up, GameKey::W),
-                  Press(SDL_CONTROLLER_BUTTON_B, InputEvent::Key::LeftCtrl, 3),
-                  Release(SDL_CONTROLLER_BUTTON_B, InputEvent::Key::LeftCtrl, 50)}},
+                  Press(SDL_CONTROLLER_BUTTON_B, SDLK_LCTRL, 3),
+                  Release(SDL_CONTROLLER_BUTTON_B, SDLK_LCTRL, 50)}},
         PathCase{"XDropsTheKeyAsG", corridor, 120,
-                 {Hold(SDL_CONTROLLER_AXIS_LEFTY, up, GameKey::W), Press(SDL_CONTROLLER_BUTTON_X, InputEvent::Key::G, 60),
-                  Release(SDL_CONTROLLER_BUTTON_X, InputEvent::Key::G, 61)}}),
+                 {Hold(SDL_CONTROLLER_AXIS_LEFTY, up, GameKey::W), Press(SDL_CONTROLLER_BUTTON_X, SDLK_g, 60),
+                  Release(SDL_CONTROLLER_BUTTON_X, SDLK_g, 61)}}),
     testing::PrintToStringParamName());
 
 TEST_F(Gamepad, RightStickTurnsUpToTwiceTheArrowsTurn)
@@ -261,38 +272,48 @@ TEST_F(Gamepad, PadsArriveAndLeaveWhilePlaying)
     EXPECT_EQ(pads.Count(), 1) << "plugged in once more";
 }
 
+// A key's or a button's event, pressed or released.
+SDL_Event KeyEvent(SDL_Keycode key, bool down)
+{
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.keysym.sym = key;
+    return event;
+}
+
+SDL_Event ButtonEvent(SDL_GameControllerButton button, bool down)
+{
+    SDL_Event event{};
+    event.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    event.cbutton.button = static_cast<Uint8>(button);
+    return event;
+}
+
 TEST(GamepadButtons, StandInForTheirKeys)
 {
-    const std::pair<SDL_GameControllerButton, InputEvent::Key> buttons[] = {
-        {SDL_CONTROLLER_BUTTON_A, InputEvent::Key::Space},     {SDL_CONTROLLER_BUTTON_B, InputEvent::Key::LeftCtrl},
-        {SDL_CONTROLLER_BUTTON_X, InputEvent::Key::G},         {SDL_CONTROLLER_BUTTON_START, InputEvent::Key::F11},
-        {SDL_CONTROLLER_BUTTON_BACK, InputEvent::Key::Escape}, {SDL_CONTROLLER_BUTTON_Y, InputEvent::Key::Other},
-        {SDL_CONTROLLER_BUTTON_GUIDE, InputEvent::Key::Other},
+    const std::pair<SDL_GameControllerButton, SDL_Keycode> buttons[] = {
+        {SDL_CONTROLLER_BUTTON_A, SDLK_SPACE},      {SDL_CONTROLLER_BUTTON_B, SDLK_LCTRL},
+        {SDL_CONTROLLER_BUTTON_X, SDLK_g},          {SDL_CONTROLLER_BUTTON_START, SDLK_F11},
+        {SDL_CONTROLLER_BUTTON_BACK, SDLK_ESCAPE},  {SDL_CONTROLLER_BUTTON_Y, SDLK_UNKNOWN},
+        {SDL_CONTROLLER_BUTTON_GUIDE, SDLK_UNKNOWN},
     };
-    for (const auto& [button, key] : buttons) {
-        SDL_Event event{};
-        event.type = SDL_CONTROLLERBUTTONUP;
-        event.cbutton.button = static_cast<Uint8>(button);
-        const char* name = SDL_GameControllerGetStringForButton(button);
-        EXPECT_EQ(TranslateSdlEvent(event).type, InputEvent::Type::KeyUp) << name;
-        EXPECT_EQ(TranslateSdlEvent(event).key, key) << name;
-        event.type = SDL_CONTROLLERBUTTONDOWN;
-        EXPECT_EQ(TranslateSdlEvent(event).type, InputEvent::Type::KeyDown) << name;
-        EXPECT_EQ(TranslateSdlEvent(event).key, key) << name;
+    for (const WindowPolicy& policy : {WindowPolicy::Desktop(), WindowPolicy::Page()}) {
+        for (const auto& [button, key] : buttons) {
+            const char* name = SDL_GameControllerGetStringForButton(button);
+            for (const bool down : {true, false}) {
+                EXPECT_EQ(ActionOf(ButtonEvent(button, down), policy, true), ActionOf(KeyEvent(key, down), policy, true))
+                    << name << (down ? " pressed" : " released");
+            }
+        }
     }
+    EXPECT_EQ(ActionOf(ButtonEvent(SDL_CONTROLLER_BUTTON_Y, false), WindowPolicy::Desktop(), true), std::nullopt);
 }
 
 TEST(GamepadButtons, BackQuitsOnTheDesktopOnly)
 {
-    SDL_Event event{};
-    event.type = SDL_CONTROLLERBUTTONUP;
-    event.cbutton.button = SDL_CONTROLLER_BUTTON_BACK;
-    LoopState desktop;
-    HandleWindowEvent(TranslateSdlEvent(event), desktop, nullptr, WindowPolicy::Desktop());
-    EXPECT_TRUE(desktop.quitRequested);
-    LoopState page;
-    HandleWindowEvent(TranslateSdlEvent(event), page, nullptr, WindowPolicy::Page());
-    EXPECT_FALSE(page.quitRequested);
+    const SDL_Event back = ButtonEvent(SDL_CONTROLLER_BUTTON_BACK, false);
+    EXPECT_EQ(ActionOf(back, WindowPolicy::Desktop(), true), Action(Action::Quit));
+    EXPECT_EQ(ActionOf(back, WindowPolicy::Page(), true), std::nullopt);
 }
 
 // The touch screen's controls hold the same state and send the same buttons as a pad.
@@ -319,7 +340,13 @@ TEST_F(Gamepad, TouchStickWalksAsWAndDragsTurnOnce)
     touched.Frame();
     EXPECT_NEAR(glm::dot(touched.Heading(), after), 1.0f, 1e-6f) << "and only once";
 
-    TouchButton(SDL_CONTROLLER_BUTTON_A, true);
+    // What the page queues for a touch button: the button event of a pad that is not there.
+    SDL_Event press{};
+    press.type = SDL_CONTROLLERBUTTONDOWN;
+    press.cbutton.which = -1;
+    press.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    press.cbutton.state = SDL_PRESSED;
+    SDL_PushEvent(&press);
     Pump(touched);
     touched.Frame();
     EXPECT_GT(touched.Eye().z, 0.5f) << "the touch A button jumps";
