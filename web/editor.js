@@ -42,7 +42,7 @@
       </span>
     </div>
     <div id="editor-body">
-      <div id="editor-grid-box"><canvas id="editor-grid" tabindex="0"></canvas><div id="editor-refusal" hidden></div></div>
+      <div id="editor-grid-box"><canvas id="editor-grid" tabindex="0" role="application" aria-label="The maze's grid: paint it with the mouse, or type its text beside it"></canvas><div id="editor-refusal" hidden></div></div>
       <div id="editor-side">
         <div id="editor-verdict" aria-live="polite"><p id="editor-summary">Checking...</p><ul id="editor-problems"></ul>
           <p id="editor-plan" class="small"></p></div>
@@ -68,6 +68,7 @@
     button.dataset.piece = character;
     button.textContent = character;
     button.title = name;
+    button.setAttribute('aria-label', name);
     paletteBox.appendChild(button);
   }
 
@@ -118,7 +119,8 @@
     showVerdict();
   }
 
-  function drawGrid() {
+  // `whole`: every cell drawn anew, not only those that changed.
+  function drawGrid(whole) {
     const map = MapText.parse(text);
     const longest = map.rows.reduce((most, index) => Math.max(most, map.lines[index].text.length), 0);
     const columns = Math.max(longest, map.width > 0 && map.width <= 1001 ? map.width : 0);
@@ -132,7 +134,7 @@
       stale: !fresh,
       problemCells: verdict && fresh ? verdict.problemCells : [],
       refusedRow: verdict && fresh ? verdict.refusedRow : -1,
-    });
+    }, whole === true);
     if (!$('editor-width').matches(':focus')) {
       $('editor-width').value = map.width !== null ? map.width : '';
     }
@@ -262,8 +264,8 @@
     }
   });
 
-  // Keys and clicks in the editor are the editor's: the game (SDL listens on the window and the document)
-  // never sees them, and takes no click here as the moment to capture the mouse.
+  // Keys and clicks in the editor are the editor's: the game (SDL hears the mouse's releases on the
+  // document) never sees them, and the page takes no click here as the moment to capture the mouse.
   for (const kind of ['keydown', 'keyup', 'keypress', 'mousedown', 'mouseup', 'click', 'pointerdown', 'pointerup']) {
     editor.addEventListener(kind, (event) => event.stopPropagation());
   }
@@ -358,7 +360,7 @@
       document.exitPointerLock();
     }
     pauseGame(true);
-    drawGrid();
+    drawGrid(true);
     canvas.focus();
   }
 
