@@ -9,7 +9,7 @@
 
 const fs = require('fs');
 const path = require('path');
-const { check, pause, run } = require('./harness');
+const { check, pause, run, seriousFaults } = require('./harness');
 
 const startTimeout = 90000;
 const corridor = '9 3\nWWWWWWWWW\nWS00000GW\nWWWWWWWWW\n';
@@ -126,16 +126,6 @@ async function mazeList(browser, origin, watch, scratch) {
     { timeout: startTimeout }).then(() => true, () => false) && await waitForState(page, 'playing'),
   'choosing map1.txt in the list plays it again');
   await page.close();
-}
-
-async function seriousFaults(page) {
-  await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
-  const found = await page.evaluate(async () => {
-    const result = await window.axe.run(document, { resultTypes: ['violations'] });
-    return result.violations.filter((rule) => rule.impact === 'serious' || rule.impact === 'critical')
-      .map((rule) => `${rule.id} (${rule.impact}): ${rule.nodes.map((node) => node.target.join(' ')).join(', ')}`);
-  });
-  return found;
 }
 
 async function accessible(browser, origin, watch) {
