@@ -387,9 +387,9 @@ run('editor', async ({ browser, origin, scratch }) => {
   check(await waitForState(page, 'playing'), 'map1.txt starts');
   await paintAndCheck(page);
   await playAndReturn(page, timings);
-  await droppedIntoEditor(page);
   await shareAndOpen(browser, origin, page, watch);
   await downloadAgrees(page, scratch);
+  await droppedIntoEditor(page);
   await tooLargeToShare(page);
   await figures(page, timings);
   await page.close();

@@ -123,7 +123,7 @@ async function touchControlsShowAndHide(browser, origin, watch) {
 // are the touch screen's, and a tap on the game folds the panel (the touch controls cancel the touch,
 // and with it the click the page folds the panel on).
 async function panelLeavesTheStick(browser, origin, watch) {
-  for (const [name, size, onGame] of [['sideways', landscape, { x: 700, y: 200 }], ['upright', portrait, { x: 300, y: 400 }]]) {
+  for (const [name, size, onGame] of [['sideways', landscape, { x: 700, y: 200 }], ['upright', portrait, { x: 370, y: 400 }]]) {
     const page = await openPage(browser, origin, '/?map=map1.txt', watch, size);
     check(await waitForState(page, 'playing'), `map1.txt starts on a phone held ${name}`);
     await touch(page, 'touchStart', [{ id: 0, ...onGame }]);
