@@ -82,13 +82,16 @@ const EditorGrid = (function () {
 
   // The route's segments ([x0, y0, x1, y1] in cells) that cross each cell, by cell index. A segment's
   // band stays within the cells between its ends: it goes from centre to centre, narrower than a cell.
-  function routeByCell(route, columns) {
+  function routeByCell(route, columns, rows) {
     const byCell = new Map();
     for (let i = 2; i + 1 < route.length; i += 2) {
       const segment = [route[i - 2], route[i - 1], route[i], route[i + 1]];
       for (let row = Math.min(segment[1], segment[3]); row <= Math.max(segment[1], segment[3]); row++) {
         for (let column = Math.min(segment[0], segment[2]); column <= Math.max(segment[0], segment[2]); column++) {
-          const index = (row + 1) * (columns + 2) + column + 1;
+          const index = cellIndex(column, row, columns, rows);
+          if (index < 0) {
+            continue;
+          }
           if (!byCell.has(index)) {
             byCell.set(index, []);
           }
@@ -99,22 +102,30 @@ const EditorGrid = (function () {
     return byCell;
   }
 
+  // The cell's place in the list of cells, the ring around the grid included; -1 beyond the ring.
+  function cellIndex(column, row, columns, rows) {
+    const within = column >= -1 && column <= columns && row >= -1 && row <= rows;
+    return within ? (row + 1) * (columns + 2) + column + 1 : -1;
+  }
+
   // Each cell's look, the grid's ring around it included: its character (null on the ring) and whatever
   // of the overlay lies on it, as a key that differs whenever its pixels would.
   function looks(map, columns, rows, overlay) {
-    const byCell = routeByCell(overlay.route || [], columns);
-    const problems = new Set((overlay.problemCells || []).map(([column, row]) => (row + 1) * (columns + 2) + column + 1));
+    const byCell = routeByCell(overlay.route || [], columns, rows);
+    const problems = new Set((overlay.problemCells || []).map(([column, row]) => cellIndex(column, row, columns, rows)));
     const cells = [];
     for (let row = -1; row <= rows; row++) {
       for (let column = -1; column <= columns; column++) {
         const index = cells.length;
         const inside = row >= 0 && row < rows && column >= 0 && column < columns;
         const segments = byCell.get(index);
+        const character = inside ? MapText.cell(map, column, row) : null;
+        const problem = problems.has(index);
+        const refused = overlay.refusedRow >= 0 && row === overlay.refusedRow;
         cells.push({
-          column, row, index, character: inside ? MapText.cell(map, column, row) : null, segments,
-          problem: problems.has(index), refused: row === overlay.refusedRow,
-          key: (inside ? MapText.cell(map, column, row) : '#') + (segments ? (overlay.stale ? 's' : 'r') + segments.join(';') : '') +
-            (problems.has(index) ? 'p' : '') + (row === overlay.refusedRow ? 'x' : ''),
+          column, row, index, character, segments, problem, refused,
+          key: (inside ? character : '#') + (segments ? (overlay.stale ? 's' : 'r') + segments.join(';') : '') +
+            (problem ? 'p' : '') + (refused ? 'x' : ''),
         });
       }
     }
