@@ -1,8 +1,9 @@
 'use strict';
 // The page around the game: the maze menu and ?map=, a map of one's own (file input or drop), the console
-// panel, the click that captures the mouse (the game pauses while the mouse is free), the download's
-// progress, the panel folded into a button on small screens, the fullscreen button, and what the page
-// shows when a game is won or refused. A maze carried in the address (#map=..., unpacked by the map
+// panel, the click (or Enter on the game) that captures the mouse (the game pauses while the mouse is
+// free, and hears keys only while it is played), the first maze's hint, the download's progress, the
+// panel folded into a button on small screens, the fullscreen button, and what the page shows when a
+// game is won or refused. A maze carried in the address (#map=..., unpacked by the map
 // editor, editor.js) plays first; the editor plays its maze through window.mazePage.
 (function () {
   const canvas = document.getElementById('canvas');
