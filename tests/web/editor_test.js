@@ -98,7 +98,7 @@ const painted = '12 3\nWWWWWWWWWWWW\nWS000a0A00GW\nWWWWWWWWWWWW\n';
 // The game's notices (and the first maze's hint) that show over the open editor: none should.
 function noticesOverEditor(page) {
   return page.evaluate(() => ['paused', 'notice', 'loading', 'tip']
-    .filter((id) => document.getElementById(id).getClientRects().length > 0));
+    .filter((id) => document.getElementById(id) && document.getElementById(id).getClientRects().length > 0));
 }
 
 async function paintAndCheck(page) {
