@@ -46,7 +46,7 @@
       <div id="editor-side">
         <div id="editor-verdict" aria-live="polite"><p id="editor-summary">Checking...</p><ul id="editor-problems"></ul>
           <p id="editor-plan" class="small"></p></div>
-        <div id="editor-link" hidden><p id="editor-link-text"></p><input id="editor-link-address" readonly></div>
+        <div id="editor-link" hidden><p id="editor-link-text"></p><input id="editor-link-address" readonly aria-label="The link"></div>
         <textarea id="editor-text" spellcheck="false" aria-label="The map's text"></textarea>
         <details id="editor-format" open><summary>The map format</summary>
           <p>The first line gives the width and the height. Then one line per row of the grid, each exactly as
@@ -68,7 +68,9 @@
     button.dataset.piece = character;
     button.textContent = character;
     button.title = name;
-    button.setAttribute('aria-label', name);
+    // Named for a screen reader as seen and as meant ("W: wall"): a name without the shown letter would
+    // not match what a voice-control user reads on the button.
+    button.setAttribute('aria-label', `${character}: ${name}`);
     paletteBox.appendChild(button);
   }
 
