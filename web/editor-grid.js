@@ -88,42 +88,159 @@ const EditorGrid = (function () {
     }
   }
 
+  // What each canvas shows, cell by cell, so that a change redraws only the cells it touches: a stroke or a
+  // keystroke on a large maze must not repaint thousands of cells.
+  const shown = new WeakMap();
+
+  // The route's segments ([x0, y0, x1, y1] in cells) that cross each cell, by cell index. A segment's
+  // band stays within the cells between its ends: it goes from centre to centre, narrower than a cell.
+  function routeByCell(route, columns, rows) {
+    const byCell = new Map();
+    for (let i = 2; i + 1 < route.length; i += 2) {
+      const segment = [route[i - 2], route[i - 1], route[i], route[i + 1]];
+      for (let row = Math.min(segment[1], segment[3]); row <= Math.max(segment[1], segment[3]); row++) {
+        for (let column = Math.min(segment[0], segment[2]); column <= Math.max(segment[0], segment[2]); column++) {
+          const index = cellIndex(column, row, columns, rows);
+          if (index < 0) {
+            continue;
+          }
+          if (!byCell.has(index)) {
+            byCell.set(index, []);
+          }
+          byCell.get(index).push(segment);
+        }
+      }
+    }
+    return byCell;
+  }
+
+  // The cell's place in the list of cells, the ring around the grid included; -1 beyond the ring.
+  function cellIndex(column, row, columns, rows) {
+    const within = column >= -1 && column <= columns && row >= -1 && row <= rows;
+    return within ? (row + 1) * (columns + 2) + column + 1 : -1;
+  }
+
+  // Each cell's look, the grid's ring around it included: its character (null on the ring) and whatever
+  // of the overlay lies on it, as a key that differs whenever its pixels would.
+  function looks(map, columns, rows, overlay) {
+    const byCell = routeByCell(overlay.route || [], columns, rows);
+    const problems = new Set((overlay.problemCells || []).map(([column, row]) => cellIndex(column, row, columns, rows)));
+    const cells = [];
+    for (let row = -1; row <= rows; row++) {
+      for (let column = -1; column <= columns; column++) {
+        const index = cells.length;
+        const inside = row >= 0 && row < rows && column >= 0 && column < columns;
+        const segments = byCell.get(index);
+        const character = inside ? MapText.cell(map, column, row) : null;
+        const problem = problems.has(index);
+        const refused = overlay.refusedRow >= 0 && row === overlay.refusedRow;
+        cells.push({
+          column, row, index, character, segments, problem, refused,
+          key: (inside ? character : '#') + (segments ? (overlay.stale ? 's' : 'r') + segments.join(';') : '') +
+            (problem ? 'p' : '') + (refused ? 'x' : ''),
+        });
+      }
+    }
+    return cells;
+  }
+
+  function drawSegment(context, segment, size, thickness) {
+    const [x0, y0, x1, y1] = segment.map((value) => (value + 1.5) * size);
+    context.fillRect(Math.min(x0, x1) - thickness / 2, Math.min(y0, y1) - thickness / 2,
+      Math.abs(x1 - x0) + thickness, Math.abs(y1 - y0) + thickness);
+  }
+
+  function drawBase(context, cell, size) {
+    const x = (cell.column + 1) * size;
+    const y = (cell.row + 1) * size;
+    if (cell.character === null) {
+      context.fillStyle = paint.outside;
+      context.fillRect(x, y, size, size);
+    } else {
+      drawCell(context, cell.character, x, y, size);
+    }
+  }
+
+  function drawProblem(context, column, row, size) {
+    const line = Math.max(2, size / 6);
+    context.strokeStyle = 'rgb(255,140,0)';
+    context.lineWidth = line;
+    context.strokeRect((column + 1) * size + line / 2, (row + 1) * size + line / 2, size - line, size - line);
+  }
+
+  const routeFill = (stale) => (stale ? `rgba(${routeColour.join(',')},0.35)` : paint.route);
+  const refusedColour = 'rgba(230,30,30,0.45)';
+
+  // One cell alone, clipped to it, drawn in the order the whole drawing follows (the cells, the route,
+  // the problem frames, the refused row): its pixels come out as in a whole drawing. The problem frame
+  // lies inside its cell, and the route's bands within the cells they join, so nothing spills over.
+  function drawAlone(context, cell, size, stale) {
+    context.save();
+    context.beginPath();
+    context.rect((cell.column + 1) * size, (cell.row + 1) * size, size, size);
+    context.clip();
+    drawBase(context, cell, size);
+    if (cell.segments) {
+      context.fillStyle = routeFill(stale);
+      for (const segment of cell.segments) {
+        drawSegment(context, segment, size, Math.max(1, Math.floor(size / 6)));
+      }
+    }
+    if (cell.problem) {
+      drawProblem(context, cell.column, cell.row, size);
+    }
+    if (cell.refused) {
+      context.fillStyle = refusedColour;
+      context.fillRect((cell.column + 1) * size, (cell.row + 1) * size, size, size);
+    }
+    context.restore();
+  }
+
+  function drawWhole(context, cells, size, overlay, width) {
+    for (const cell of cells) {
+      drawBase(context, cell, size);
+    }
+    const route = overlay.route || [];
+    context.fillStyle = routeFill(overlay.stale);
+    for (let i = 2; i + 1 < route.length; i += 2) {
+      drawSegment(context, [route[i - 2], route[i - 1], route[i], route[i + 1]], size, Math.max(1, Math.floor(size / 6)));
+    }
+    for (const [column, row] of overlay.problemCells || []) {
+      drawProblem(context, column, row, size);
+    }
+    if (overlay.refusedRow >= 0) {
+      context.fillStyle = refusedColour;
+      context.fillRect(0, (overlay.refusedRow + 1) * size, width, size);
+    }
+  }
+
   // Draws `map` (MapText.parse) on `canvas` with cells of `size` pixels; `overlay` holds the route
-  // ([column, row, ...]), the problem cells ([[column, row], ...]) and the refused row (or -1).
-  function draw(canvas, map, columns, rows, size, overlay) {
+  // ([column, row, ...]), the problem cells ([[column, row], ...]), the refused row (or -1), and whether
+  // the route is stale. Redraws only the cells whose look changed since the canvas's last drawing, all
+  // of them after a change of size or `whole`. Returns how many cells it drew.
+  function draw(canvas, map, columns, rows, size, overlay, whole) {
+    const before = shown.get(canvas);
     // A canvas given a size is cleared and made anew, even the same size: only on a change.
     if (canvas.width !== (columns + 2) * size || canvas.height !== (rows + 2) * size) {
       canvas.width = (columns + 2) * size;
       canvas.height = (rows + 2) * size;
     }
+    const same = !whole && before && before.columns === columns && before.rows === rows && before.size === size;
     const context = canvas.getContext('2d');
-    context.fillStyle = paint.outside;
-    context.fillRect(0, 0, canvas.width, canvas.height);
-    for (let row = 0; row < rows; row++) {
-      for (let column = 0; column < columns; column++) {
-        drawCell(context, MapText.cell(map, column, row), (column + 1) * size, (row + 1) * size, size);
+    const cells = looks(map, columns, rows, overlay);
+    shown.set(canvas, { columns, rows, size, cells });
+    if (!same) {
+      drawWhole(context, cells, size, overlay, canvas.width);
+      return cells.length;
+    }
+    let drawn = 0;
+    for (const cell of cells) {
+      if (before.cells[cell.index].key !== cell.key) {
+        drawAlone(context, cell, size, overlay.stale);
+        drawn += 1;
       }
     }
-    const route = overlay.route || [];
-    context.fillStyle = overlay.stale ? `rgba(${routeColour.join(',')},0.35)` : paint.route;
-    const thickness = Math.max(1, Math.floor(size / 6));
-    for (let i = 2; i + 1 < route.length; i += 2) {
-      const x0 = (route[i - 2] + 1.5) * size;
-      const y0 = (route[i - 1] + 1.5) * size;
-      const x1 = (route[i] + 1.5) * size;
-      const y1 = (route[i + 1] + 1.5) * size;
-      context.fillRect(Math.min(x0, x1) - thickness / 2, Math.min(y0, y1) - thickness / 2,
-        Math.abs(x1 - x0) + thickness, Math.abs(y1 - y0) + thickness);
-    }
-    context.strokeStyle = 'rgb(255,140,0)';
-    context.lineWidth = Math.max(2, size / 6);
-    for (const [column, row] of overlay.problemCells || []) {
-      context.strokeRect((column + 1) * size + 1, (row + 1) * size + 1, size - 2, size - 2);
-    }
-    if (overlay.refusedRow >= 0) {
-      context.fillStyle = 'rgba(230,30,30,0.45)';
-      context.fillRect(0, (overlay.refusedRow + 1) * size, canvas.width, size);
-    }
+    return drawn;
   }
 
   // The grid cell (column, row) under a point of the canvas in CSS pixels, or null off the grid.

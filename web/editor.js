@@ -40,11 +40,11 @@
       </span>
     </div>
     <div id="editor-body">
-      <div id="editor-grid-box"><canvas id="editor-grid" tabindex="0"></canvas><div id="editor-refusal" hidden></div></div>
+      <div id="editor-grid-box"><canvas id="editor-grid" tabindex="0" role="application" aria-label="The maze's grid: paint it with the mouse, or type its text beside it"></canvas><div id="editor-refusal" hidden></div></div>
       <div id="editor-side">
         <div id="editor-verdict" aria-live="polite"><p id="editor-summary">Checking...</p><ul id="editor-problems"></ul>
           <p id="editor-plan" class="small"></p></div>
-        <div id="editor-link" hidden><p id="editor-link-text"></p><input id="editor-link-address" readonly></div>
+        <div id="editor-link" hidden><p id="editor-link-text"></p><input id="editor-link-address" readonly aria-label="The link"></div>
         <textarea id="editor-text" spellcheck="false" aria-label="The map's text"></textarea>
         <details id="editor-format" open><summary>The map format</summary>
           <p>The first line gives the width and the height. Then one line per row of the grid, each exactly as
@@ -71,11 +71,15 @@
       button.textContent = character;
       const name = kind === 'spawn' ? 'start' : kind;
       button.title = kind === 'key' || kind === 'door' ? `${name} ${character}` : name;
+      // Named for a screen reader as seen and as meant ("W: wall"): a name without the shown letter would
+      // not match what a voice-control user reads on the button.
+      button.setAttribute('aria-label', `${character}: ${button.title}`);
       paletteBox.appendChild(button);
     }
     choosePiece(piece);
+    // Every cell anew: the colours changed, which the cells' looks do not record.
     if (!editor.hidden) {
-      drawGrid();
+      drawGrid(true);
     }
   }
 
@@ -126,7 +130,8 @@
     showVerdict();
   }
 
-  function drawGrid() {
+  // `whole`: every cell drawn anew, not only those that changed.
+  function drawGrid(whole) {
     const map = MapText.parse(text);
     const longest = map.rows.reduce((most, index) => Math.max(most, map.lines[index].text.length), 0);
     // A header larger than any map is not taken at its word: only the rows the text has are drawn.
@@ -142,7 +147,7 @@
       stale: !fresh,
       problemCells: verdict && fresh ? verdict.problemCells : [],
       refusedRow: verdict && fresh ? verdict.refusedRow : -1,
-    });
+    }, whole === true);
     if (!$('editor-width').matches(':focus')) {
       $('editor-width').value = map.width !== null ? map.width : '';
     }
@@ -272,8 +277,8 @@
     }
   });
 
-  // Keys and clicks in the editor are the editor's: the game (SDL listens on the window and the document)
-  // never sees them, and takes no click here as the moment to capture the mouse.
+  // Keys and clicks in the editor are the editor's: the game (SDL hears the mouse's releases on the
+  // document) never sees them, and the page takes no click here as the moment to capture the mouse.
   for (const kind of ['keydown', 'keyup', 'keypress', 'mousedown', 'mouseup', 'click', 'pointerdown', 'pointerup']) {
     editor.addEventListener(kind, (event) => event.stopPropagation());
   }
@@ -371,7 +376,7 @@
       document.exitPointerLock();
     }
     pauseGame(true);
-    drawGrid();
+    drawGrid(true);
     canvas.focus();
   }
 

@@ -1,8 +1,9 @@
 'use strict';
 // The page around the game: the maze menu and ?map=, a map of one's own (file input or drop), the console
-// panel, the click that captures the mouse (the game pauses while the mouse is free), the download's
-// progress, the panel folded into a button on small screens, the fullscreen button, and what the page
-// shows when a game is won or refused. A maze carried in the address (#map=..., unpacked by the map
+// panel, the click (or Enter on the game) that captures the mouse (the game pauses while the mouse is
+// free, and hears keys only while it is played), the first maze's hint, the download's progress, the
+// panel folded into a button on small screens, the fullscreen button, and what the page shows when a
+// game is won or refused. A maze carried in the address (#map=..., unpacked by the map
 // editor, editor.js) plays first; the editor plays its maze through window.mazePage.
 (function () {
   const canvas = document.getElementById('canvas');
@@ -22,6 +23,7 @@
   const again = document.getElementById('again');
   const noticeNext = document.getElementById('notice-next');
   const drop = document.getElementById('drop');
+  const tip = document.getElementById('tip');
 
   const consoleLimit = 500000;  // characters kept in the panel; the oldest go first
   // The map the address names; without one the game plays its default map, asked once the game is there.
@@ -70,8 +72,12 @@
     return pads.some((pad) => pad && pad.connected);
   }
 
+  function waitsForMouse() {
+    return document.body.dataset.state === 'playing' && mousePlay && !locked() && !padThere();
+  }
+
   function followPointer() {
-    const pause = document.body.dataset.state === 'playing' && mousePlay && !locked() && !padThere();
+    const pause = waitsForMouse();
     pausedNotice.hidden = !pause;
     if (pause !== paused && ready) {
       paused = pause;
@@ -140,6 +146,9 @@
       consoleBox.open = true;
     }
     noticeText.textContent = detail || '';
+    // The first maze says what its door wants: a key cannot be taken in a game's first seconds, and a
+    // player walking straight on meets the door without it.
+    tip.hidden = !(state === 'playing' && currentMap === 'map1.txt');
     // A refused map is opened again once it is fixed, from its file: only a won game is played again here.
     again.hidden = state !== 'won';
     noticeNext.textContent = state === 'won' ? 'or choose another maze, or open a map of your own'
@@ -152,6 +161,7 @@
 
   function openMap(path) {
     currentMap = path;
+    chooseInMenu(path);
     if (!ready) {
       waiting = path;
       return;
@@ -273,10 +283,23 @@
     own.value = '';
     own.blur();
   });
-  again.addEventListener('click', () => openMap(currentMap));
+  again.addEventListener('click', () => {
+    openMap(currentMap);
+    canvas.focus();
+  });
+
+  // A click, or Enter or Space on the game from the keyboard: the game takes the mouse and the keys.
+  function play() {
+    startSound();
+    // SDL cancels the canvas's mouse presses, and with them the focus a click gives: the game's keys
+    // come to the canvas only while it has the focus.
+    canvas.focus();
+    if (document.body.dataset.state === 'playing' && mousePlay && !locked()) {
+      canvas.requestPointerLock();
+    }
+  }
 
   canvas.addEventListener('click', (event) => {
-    startSound();
     // A mouse used again after touch (a laptop with a touch screen) plays with the mouse again.
     if (event.pointerType === 'mouse') {
       mousePlay = true;
@@ -284,10 +307,41 @@
     if (smallScreen.matches) {
       setPanel(false);
     }
-    if (document.body.dataset.state === 'playing' && mousePlay && !locked()) {
-      canvas.requestPointerLock();
-    }
+    play();
   });
+  // A finger on the game folds the panel of a small screen: the touch controls cancel the touch, and
+  // with it the click that would do so.
+  window.addEventListener('pointerdown', (event) => {
+    const onGame = event.target === canvas || (event.target.closest && event.target.closest('#touch'));
+    if (onGame && smallScreen.matches && document.body.dataset.panel === 'open') {
+      setPanel(false);
+    }
+  }, true);
+
+  // SDL hears the keys on the canvas alone; everywhere else they are the page's and the browser's. On
+  // the canvas the game takes them only while it is played: while it waits (or is won, or refused) Tab
+  // leaves it, Enter or Space starts it, and the browser's keys work. The function keys are always the
+  // browser's (F5 reloads, F11 is its fullscreen): the game has none. Key releases always reach the game,
+  // which would otherwise keep a key held across a pause.
+  function gamePlayed() {
+    return document.body.dataset.state === 'playing' && !waitsForMouse();
+  }
+  function routeKey(event) {
+    if (event.target !== canvas) {
+      return;
+    }
+    const functionKey = /^F\d+$/.test(event.key);
+    if (!functionKey && gamePlayed()) {
+      return;
+    }
+    event.stopPropagation();
+    if (event.type === 'keydown' && !functionKey && (event.key === 'Enter' || event.key === ' ') && waitsForMouse()) {
+      event.preventDefault();
+      play();
+    }
+  }
+  window.addEventListener('keydown', routeKey, true);
+  window.addEventListener('keypress', routeKey, true);
   window.addEventListener('touchstart', () => {
     startSound();
     if (mousePlay) {
@@ -300,8 +354,10 @@
   window.addEventListener('gamepadconnected', followPointer);
   window.addEventListener('gamepaddisconnected', followPointer);
 
+  const editing = () => document.body.classList.contains('editing');
   window.addEventListener('dragover', (event) => {
     event.preventDefault();
+    drop.textContent = editing() ? 'Drop the map file to edit it' : 'Drop the map file to play it';
     drop.hidden = false;
   });
   window.addEventListener('dragleave', (event) => {
@@ -312,8 +368,15 @@
   window.addEventListener('drop', (event) => {
     event.preventDefault();
     drop.hidden = true;
-    if (event.dataTransfer && event.dataTransfer.files.length > 0) {
-      openOwnFile(event.dataTransfer.files[0]);
+    if (!event.dataTransfer || event.dataTransfer.files.length === 0) {
+      return;
+    }
+    const file = event.dataTransfer.files[0];
+    // In the editor a dropped map is opened there, to edit: the game waits behind it and would not load it.
+    if (editing() && window.mazeEditor) {
+      file.text().then((text) => window.mazeEditor.open(text, file.name));
+    } else {
+      openOwnFile(file);
     }
   });
 })();

@@ -172,7 +172,8 @@
     }
   });
   window.addEventListener('blur', releaseAll);
-  window.addEventListener('keydown', useMouseOrKeys);
+  // Capturing: the page keeps some keys from the game's canvas (page.js), and they too are the keyboard's.
+  window.addEventListener('keydown', useMouseOrKeys, true);
   for (const kind of ['pointerdown', 'pointermove']) {
     window.addEventListener(kind, (event) => {
       if (event.pointerType === 'mouse') {

@@ -6,13 +6,16 @@
 // the same maze in a fresh page and Edit opens it, and a map too large for a link is told to download; the downloaded file gets the same verdict from the
 // desktop's mapcheck (build/tools/mapcheck/mapcheck, when built); damaged links are refused with a message
 // and the default maze plays; a map opened from a file gets its verdict beside the game and goes into the
-// address. Prints the figures: the checker's time on map2 and map3, Play to first frame, map2's link.
+// address. A map dropped on the editor opens in it; no notice of the game shows over the editor; the
+// link's field fits the editor's column; axe-core finds no serious fault in the editor; the grid redrawn
+// where it changed equals the grid drawn whole. Prints the figures: the checker's time on map2 and map3,
+// a stroke across map3 and a keystroke in its text to the next frame, Play to first frame, map2's link.
 // Usage: node editor_test.js (with puppeteer-core on NODE_PATH; CHROMIUM names the browser).
 
 const { spawnSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
-const { root, check, pause, run } = require('./harness');
+const { root, check, pause, run, seriousFaults, nextFrame } = require('./harness');
 
 const startTimeout = 90000;
 const mapcheck = path.join(root, 'build/tools/mapcheck/mapcheck');
@@ -92,9 +95,17 @@ function editorText(page) {
 // The corridor of the tests: the start, a key a, its door A between walls, and the goal.
 const painted = '12 3\nWWWWWWWWWWWW\nWS000a0A00GW\nWWWWWWWWWWWW\n';
 
+// The game's notices (and the first maze's hint) that show over the open editor: none should.
+function noticesOverEditor(page) {
+  return page.evaluate(() => ['paused', 'notice', 'loading', 'tip']
+    .filter((id) => document.getElementById(id) && document.getElementById(id).getClientRects().length > 0));
+}
+
 async function paintAndCheck(page) {
   await page.click('#edit-maze');
   await page.waitForSelector('#editor:not([hidden])');
+  const over = await noticesOverEditor(page);
+  check(over.length === 0, `the waiting game's notices stay behind the editor (${over.join(', ') || 'none shown'})`);
   await page.$eval('#editor-width', (input) => { input.value = '12'; });
   await page.$eval('#editor-height', (input) => { input.value = '3'; });
   await page.click('#editor-empty');
@@ -155,6 +166,33 @@ async function playAndReturn(page, timings) {
   await page.keyboard.press('Escape');
   check(await page.waitForSelector('#editor:not([hidden])', { timeout: 5000 }).then(() => true, () => false), 'Escape returns to the editor');
   check(await editorText(page) === painted, 'with the map as it was');
+  const over = await noticesOverEditor(page);
+  check(over.length === 0, `the win's notice stays behind the editor (${over.join(', ') || 'none shown'})`);
+  await page.click('#editor-close');
+  await page.click('#again');
+  check(await waitForState(page, 'playing', 30000), '"Play again" after the editor was closed plays the maze again');
+  await page.keyboard.press('Escape');
+  check(await page.waitForSelector('#editor:not([hidden])', { timeout: 5000 }).then(() => true, () => false), 'and Escape returns to the editor');
+}
+
+// A map dropped on the open editor opens there, to edit; the game behind it does not load it.
+async function droppedIntoEditor(page) {
+  const dropped = '7 3\nWWWWWWW\nWS0a0GW\nWWWWWWW\n';
+  const state = await page.evaluate(() => document.body.dataset.state);
+  await page.evaluate((text) => {
+    const data = new DataTransfer();
+    data.items.add(new File([text], 'dropped.txt', { type: 'text/plain' }));
+    document.getElementById('editor-text').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+  }, dropped);
+  await page.waitForFunction((text) => document.getElementById('editor-text').value === text, { timeout: 5000 }, dropped)
+    .catch(() => {});
+  check(await editorText(page) === dropped, 'a map dropped on the editor opens in it');
+  check(await page.evaluate(() => document.body.dataset.state) === state && await page.$eval('#loading', (note) => note.hidden),
+    'and the game behind does not start loading it');
+  await verdictNow(page);
+  await page.click('#editor-undo');
+  check(await editorText(page) === painted, 'Undo goes back to the map before the drop');
+  await verdictNow(page);
 }
 
 async function shareAndOpen(browser, origin, page, watch) {
@@ -162,6 +200,11 @@ async function shareAndOpen(browser, origin, page, watch) {
   await page.waitForSelector('#editor-link:not([hidden])');
   const link = await page.$eval('#editor-link-address', (input) => input.value);
   check(link.startsWith(origin + '/#map=1'), `Share gives a link carrying the map (${link.length} characters)`);
+  const overrun = await page.evaluate(() => document.getElementById('editor-link-address').getBoundingClientRect().right -
+    document.getElementById('editor-side').getBoundingClientRect().right);
+  check(overrun <= 0.5, `the link's field stays within the editor's column (${overrun.toFixed(1)} px past it)`);
+  const faults = await seriousFaults(page);
+  check(faults.length === 0, `axe-core: no serious or critical fault on the editor (${faults.join('; ') || 'none'})`);
   const fresh = await openPage(browser, origin, link.slice(origin.length), watch);
   check(await waitForState(fresh, 'playing'), 'the link plays in a fresh page');
   check((await fresh.$eval('#console', (element) => element.textContent)).includes('Row 1: WS000a0A00GW'), 'the same maze');
@@ -250,6 +293,48 @@ async function ownFile(browser, origin, watch, scratch) {
   await page.close();
 }
 
+// The grid drawn cell by cell as the map changed is the grid drawn whole (as on opening the editor).
+async function drawnAsWhole(page, when) {
+  await verdictNow(page);
+  await nextFrame(page);
+  const pixels = () => page.evaluate(() => {
+    const canvas = document.getElementById('editor-grid');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let hash = 0;
+    for (let i = 0; i < data.length; i++) {
+      hash = (Math.imul(hash, 31) + data[i]) | 0;
+    }
+    return `${canvas.width}x${canvas.height}:${hash}`;
+  });
+  const changed = await pixels();
+  await page.evaluate(() => window.mazeEditor.open());
+  check(changed === await pixels(), `the grid redrawn where it changed is the grid drawn whole, ${when}`);
+}
+
+// Keystrokes in map3.txt's text, each replacing a cell of row 40, timed from the test to the page's next
+// frame.
+async function keystrokes(page) {
+  const times = [];
+  for (let column = 3; column < 13; column++) {
+    await page.$eval('#editor-text', (area, at) => {
+      const lines = area.value.split('\n');
+      const rows = lines.map((line, index) => index).filter((index) => /^[W0SGa-eA-E]{65}$/.test(lines[index]));
+      const offset = lines.slice(0, rows[40]).reduce((sum, line) => sum + line.length + 1, 0) + at;
+      area.focus();
+      area.setSelectionRange(offset, offset + 1);
+    }, column);
+    const pressed = Date.now();
+    await page.keyboard.type(column % 2 === 0 ? 'W' : '0');
+    await nextFrame(page);
+    times.push(Date.now() - pressed);
+  }
+  times.sort((a, b) => a - b);
+  console.log(`     typing in map3.txt's text: a keystroke to the next frame ${times[times.length >> 1]} ms (median of ` +
+    `${times.length}; the longest ${times[times.length - 1]} ms)`);
+  const row = (await editorText(page)).split('\n').filter((line) => /^[W0SGa-eA-E]{65}$/.test(line))[40];
+  check(row.slice(3, 13) === '0W'.repeat(5), `the keystrokes replace the cells they select (${row.slice(0, 16)})`);
+}
+
 async function figures(page, timings) {
   const result = await page.evaluate(async () => {
     const figures = {};
@@ -267,16 +352,31 @@ async function figures(page, timings) {
   await page.keyboard.press('c');
   const from = await cellCentre(page, 1, 31);
   const to = await cellCentre(page, 63, 31);
+  // Each move of the stroke timed from the test until the page has drawn its next frame: the page's
+  // script and the drawing, as the painter waits for them.
+  const began = Date.now();
+  const moves = [];
   await page.mouse.move(from.x, from.y);
   await page.mouse.down();
-  await page.mouse.move(to.x, to.y, { steps: 40 });
+  for (let i = 1; i <= 40; i++) {
+    const moved = Date.now();
+    await page.mouse.move(from.x + ((to.x - from.x) * i) / 40, from.y + ((to.y - from.y) * i) / 40);
+    await nextFrame(page);
+    moves.push(Date.now() - moved);
+  }
   await page.mouse.up();
+  const strokeMs = Date.now() - began;
   const row = (await editorText(page)).split('\n').filter((line) => /^[W0SGa-eA-E]{65}$/.test(line))[31];
   check(row === 'W' + 'c'.repeat(63) + 'W', 'a stroke across map3.txt paints every cell it crosses');
   const steps = (await page.evaluate(() => window.mazeEditor.timings.paintSteps)).sort((a, b) => a - b);
-  console.log(`     painting on map3.txt: ${steps.length} steps of a stroke that changed cells took ${steps[steps.length >> 1].toFixed(1)} ms ` +
-    `each (median; the longest ${steps[steps.length - 1].toFixed(1)} ms) on the page's thread`);
+  moves.sort((a, b) => a - b);
+  console.log(`     painting on map3.txt: a stroke of 40 moves over 63 cells took ${(strokeMs / 1000).toFixed(1)} s; a move to ` +
+    `the next frame ${moves[moves.length >> 1]} ms (median; the longest ${moves[moves.length - 1]} ms); the page's script ` +
+    `alone ${steps[steps.length >> 1].toFixed(1)} ms a step`);
   check(/solvable/i.test(await verdictNow(page)), 'and the checker answers on the painted map');
+  await drawnAsWhole(page, 'after the stroke and its verdict');
+  await keystrokes(page);
+  await drawnAsWhole(page, 'after typing and its verdict');
   for (const [name, figure] of Object.entries(result)) {
     console.log(`     ${name}: checked in the page in ${figure.ms.toFixed(1)} ms (${figure.summary}); link of ${figure.link} characters`);
   }
@@ -293,6 +393,7 @@ run('editor', async ({ browser, origin, scratch }) => {
   await playAndReturn(page, timings);
   await shareAndOpen(browser, origin, page, watch);
   await downloadAgrees(page, scratch);
+  await droppedIntoEditor(page);
   await tooLargeToShare(page);
   await figures(page, timings);
   await page.close();

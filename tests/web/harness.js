@@ -74,4 +74,20 @@ function run(name, body) {
   });
 }
 
-module.exports = { root, check, pause, run };
+// axe-core's serious and critical findings on the page as it is now, one line each (the rule, its impact
+// and where).
+async function seriousFaults(page) {
+  await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+  return page.evaluate(async () => {
+    const result = await window.axe.run(document, { resultTypes: ['violations'] });
+    return result.violations.filter((rule) => rule.impact === 'serious' || rule.impact === 'critical')
+      .map((rule) => `${rule.id} (${rule.impact}): ${rule.nodes.map((node) => node.target.join(' ')).join(', ')}`);
+  });
+}
+
+// Resolves once the page has drawn its next frame (the first task after its next animation frame).
+function nextFrame(page) {
+  return page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+}
+
+module.exports = { root, check, pause, run, seriousFaults, nextFrame };

@@ -1,7 +1,8 @@
 'use strict';
 // Plays the browser build (build-web/site/) in headless Chromium with other hands than a keyboard and a
 // mouse: on a phone's screen (touch, 390x844 and 844x390) the touch controls show at the first touch and
-// hide again at a key or the mouse, a corridor is won with the touch stick alone, a drag on the right half
+// hide again at a key or the mouse, the open panel leaves the stick free, lists the touch controls and
+// folds at a tap on the game, a corridor is won with the touch stick alone, a drag on the right half
 // turns the view (but not one made on the win's notice), walking and turning go together with two fingers,
 // and each touch button does what it says (jump lifts the eye and lands it, crouch lowers it while held,
 // drop lays down the key carried, each and nothing else, as the game's own state tells); a gamepad (the
@@ -121,6 +122,38 @@ async function touchControlsShowAndHide(browser, origin, watch) {
   await page.mouse.move(120, 110);
   check(!(await shown(page, '#touch')), 'the mouse hides them');
   await page.close();
+}
+
+// The open panel on a phone, held either way: the stick's middle stays the stick's, the controls listed
+// are the touch screen's, and a tap on the game folds the panel (the touch controls cancel the touch,
+// and with it the click the page folds the panel on).
+async function panelLeavesTheStick(browser, origin, watch) {
+  for (const [name, size, onGame] of [['sideways', landscape, { x: 700, y: 200 }], ['upright', portrait, { x: 370, y: 400 }]]) {
+    const page = await openPage(browser, origin, '/?map=map1.txt', watch, size);
+    check(await waitForState(page, 'playing'), `map1.txt starts on a phone held ${name}`);
+    await touch(page, 'touchStart', [{ id: 0, ...onGame }]);
+    await touch(page, 'touchEnd', []);
+    const button = await page.$eval('#menu-button', (element) => {
+      const box = element.getBoundingClientRect();
+      return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+    });
+    await touch(page, 'touchStart', [{ id: 1, ...button }]);
+    await touch(page, 'touchEnd', []);
+    check(await page.evaluate(() => document.body.dataset.panel) === 'open', `${name}: a tap on Menu opens the panel`);
+    const stick = await stickPlace(page);
+    const under = await page.evaluate((x, y) => {
+      const element = document.elementFromPoint(x, y);
+      return { stick: document.getElementById('touch-stick').contains(element), what: element.id || element.tagName };
+    }, stick.x, stick.y);
+    check(under.stick, `${name}: the stick's middle is the stick's, not the panel's (${under.what})`);
+    await page.$eval('#panel details', (details) => { details.open = true; });
+    check(await shown(page, '#controls-touch') &&
+      /stick/i.test(await page.$eval('#controls-touch', (table) => table.textContent)), `${name}: the Controls list the touch controls`);
+    await touch(page, 'touchStart', [{ id: 2, ...onGame }]);
+    await touch(page, 'touchEnd', []);
+    check(await page.evaluate(() => document.body.dataset.panel) === 'folded', `${name}: a tap on the game folds the panel`);
+    await page.close();
+  }
 }
 
 async function touchStickWins(browser, origin, watch, scratch) {
@@ -429,6 +462,7 @@ async function gamepadPluggedBetweenGames(browser, origin, watch, scratch) {
 run('input', async ({ browser, origin, scratch }) => {
   const watch = { errors: [] };
   await touchControlsShowAndHide(browser, origin, watch);
+  await panelLeavesTheStick(browser, origin, watch);
   await touchStickWins(browser, origin, watch, scratch);
   await dragTurns(browser, origin, watch, scratch);
   await walkAndTurnTogether(browser, origin, watch, scratch);

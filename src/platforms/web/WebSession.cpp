@@ -65,6 +65,10 @@ void CanvasPixels(int& width, int& height)
 
 WebSession::WebSession(const std::string& firstMap) : asked(firstMap)
 {
+    // The game hears the keyboard on its canvas alone (SDL would listen on the whole window and cancel
+    // the browser's Tab, arrows, function keys and Ctrl combinations everywhere): the page's controls,
+    // its editor and the browser keep their keys. Read when the window is made.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     SDL_Init(SDL_INIT_VIDEO);
     // Apart from the video: a browser without gamepads still plays with the keyboard and the touch screen.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
