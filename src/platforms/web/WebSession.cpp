@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -121,13 +122,13 @@ void WebSession::Tick()
         FollowCanvasSize();
     }
     const double now = emscripten_get_now();
-    if (phase != Phase::Playing || (paused && firstFrameShown)) {
+    if (phase != Phase::Playing || (paused && firstFrameShown && tap != Tap::Replay)) {
         DrainEvents();
         pacer.Resume(now);
         return;
     }
-    const int updates = pacer.UpdatesDue(now);
-    const TurnReport turn = RunLoopTurn(window, *game, *pads, loop, frameLog, WindowPolicy::Page(), updates);
+    int updates = 0;
+    const TurnReport turn = RunTurn(now, updates);
     sound->AfterFrame(*game, turn.events, loop);
     const Outcome& outcome = turn.outcome;
     if (outcome == Outcome::Failed) {
@@ -175,6 +176,14 @@ void WebSession::StartGame(const std::string& path)
         sound = std::make_unique<SoundHost>(SoundFormat{44100, 1024});
     }
     sound->StartLevel(*game, loop);
+    tap = std::exchange(nextTap, Tap::None);
+    trace = {};
+    if (tap == Tap::Record) {
+        recording.clear();
+        game->Input().Record(&recording);
+    } else if (tap == Tap::Replay) {
+        game->Input().Play(&recording);
+    }
     phase = Phase::Playing;
     pacer.Start(emscripten_get_now());
 }
@@ -252,4 +261,58 @@ void WebSession::DrainEvents()
         pads->HandleSdlEvent(event);
     }
     PageTouch().DropDrags();
+}
+
+TurnReport WebSession::RunTurn(double now, int& updates)
+{
+    TurnReport turn;
+    if (tap == Tap::Replay) {
+        // The devices have no say in a game played back.
+        DrainEvents();
+        turn = ReplayTurn(*game, loop);
+        updates = game->Input().Played().updates;
+    } else {
+        updates = pacer.UpdatesDue(now);
+        turn = RunLoopTurn(window, *game, *pads, loop, frameLog, WindowPolicy::Page(), updates);
+    }
+    NoteTurn(turn, updates);
+    return turn;
+}
+
+void WebSession::NoteTurn(const TurnReport& turn, int updates)
+{
+    auto add = [this](const void* bytes, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i) {
+            trace.digest = (trace.digest ^ static_cast<const unsigned char*>(bytes)[i]) * 1099511628211ull;
+        }
+    };
+    ++trace.turns;
+    trace.updates += updates;
+    const glm::vec3 eye = game->GetCamera().eye->WorldPosition();
+    const glm::vec3 target = game->GetCamera().target->WorldPosition();
+    const Key* key = game->GetPlayer().carriedKey;
+    const char carried = key != nullptr ? key->letter : 0;
+    const int outcome = static_cast<int>(turn.outcome.kind);
+    add(&updates, sizeof updates);
+    add(&eye, sizeof eye);
+    add(&target, sizeof target);
+    add(&carried, sizeof carried);
+    add(&outcome, sizeof outcome);
+    for (const FrameEvent& event : turn.events) {
+        const int kind = static_cast<int>(event.kind);
+        add(&kind, sizeof kind);
+        add(&event.where, sizeof event.where);
+        add(&event.letter, sizeof event.letter);
+        add(&event.amount, sizeof event.amount);
+    }
+}
+
+std::string WebSession::Trace() const
+{
+    const bool followed = game && tap == Tap::Replay ? game->Input().PlaybackFollowed() : true;
+    char text[200];
+    std::snprintf(text, sizeof text, "{\"turns\":%ld,\"updates\":%ld,\"digest\":\"%016llx\",\"recorded\":%zu,"
+                  "\"followed\":%s}", trace.turns, trace.updates, static_cast<unsigned long long>(trace.digest),
+                  recording.size(), followed ? "true" : "false");
+    return text;
 }

@@ -11,6 +11,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,8 +37,24 @@ public:
     // "carrying": the letter of the key carried, or "", "ticks": the game's clock}; "null" while no game
     // plays.
     std::string PlayerState() const;
+    // The next game started is recorded through its input stream, or plays the last recording back in
+    // place of the devices, one recorded turn to the browser's frame; a played-back game is watched, so
+    // it does not wait for the mouse. For the tests, and what replays will build on.
+    void RecordNextGame() { nextTap = Tap::Record; }
+    void ReplayNextGame() { nextTap = Tap::Replay; }
+    // The trace of the game started last, as JSON: its turns and updates, a digest of the player's place,
+    // heading and carried key and of what happened after every turn, the turns recorded, and whether a
+    // playback took exactly what was recorded.
+    std::string Trace() const;
 private:
     enum class Phase { Idle, Starting, Playing };
+    enum class Tap { None, Record, Replay };
+    // Where a game's trace stands: FNV-1a over the bytes of every turn's outcome.
+    struct TraceSum {
+        long turns = 0;
+        long updates = 0;
+        uint64_t digest = 14695981039346656037ull;
+    };
 
     void StartGame(const std::string& path);
     // The game stops: `message` goes to the page's console and the page shows it, as a win for status 0
@@ -49,6 +66,10 @@ private:
     void FollowCanvasSize();
     // A tick in which the game runs no update: the queue is emptied for the pads alone.
     void DrainEvents();
+    // One turn of the game playing: from the devices, or from the recording played back.
+    TurnReport RunTurn(double now, int& updates);
+    // Adds what the turn came to to the game's trace.
+    void NoteTurn(const TurnReport& turn, int updates);
 
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
@@ -67,4 +88,8 @@ private:
     std::optional<std::string> asked;
     int width = 0;
     int height = 0;
+    Tap nextTap = Tap::None;
+    Tap tap = Tap::None;
+    InputRecording recording;
+    TraceSum trace;
 };

@@ -54,6 +54,29 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* maze_player()
     return answer.c_str();
 }
 
+// Asked by the tests: the next game is recorded (WebSession::RecordNextGame), or plays the last recording
+// back (WebSession::ReplayNextGame); the trace of the game started last (WebSession::Trace).
+extern "C" EMSCRIPTEN_KEEPALIVE void maze_record_next()
+{
+    if (session != nullptr) {
+        session->RecordNextGame();
+    }
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void maze_replay_next()
+{
+    if (session != nullptr) {
+        session->ReplayNextGame();
+    }
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* maze_trace()
+{
+    static std::string answer;
+    answer = session != nullptr ? session->Trace() : "null";
+    return answer.c_str();
+}
+
 int main(int argc, char** argv)
 {
     SetConsoleSink([](std::string_view text) { PageConsole(text); });
