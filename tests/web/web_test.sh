@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The browser build's test: headless Chromium plays build-web/site/ (made by scripts/build-web.sh) through
 # puppeteer-core (web_test.js), with touch and gamepads (input_test.js), as a visitor with the keyboard
-# alone or a screen reader (visitor_test.js), drives its map editor (editor_test.js), and checks that the
-# page takes the game's tables from the game (tables_test.js). Installs Chromium and node from Debian's
-# archive when missing, and puppeteer-core (which downloads no browser) and axe-core from npm, by the
-# committed lockfile, into a cache folder under ~/.cache/maze/ named after the lockfile, so a second run
-# installs nothing.
+# alone or a screen reader (visitor_test.js), drives its map editor (editor_test.js), checks that the page
+# takes the game's tables from the game (tables_test.js), and that a game recorded in the page plays back
+# to the same trace (replay_test.js). Installs Chromium and node from Debian's archive when missing, and
+# puppeteer-core (which downloads no browser) and axe-core from npm, by the committed lockfile, into a
+# cache folder under ~/.cache/maze/ named after the lockfile, so a second run installs nothing.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -33,10 +33,11 @@ if [ ! -f "$modules/.complete" ]; then
   touch "$modules/.complete"
 fi
 
-# The game's page, its touch screens and gamepads, its keyboard and accessibility, its map editor, then the
-# tables the page asks the game for; all run, and any failing fails the test.
+# The game's page, its touch screens and gamepads, its keyboard and accessibility, its map editor, the
+# tables the page asks the game for, then a game recorded and played back; all run, and any failing fails
+# the test.
 status=0
-for script in web_test.js input_test.js visitor_test.js editor_test.js tables_test.js; do
+for script in web_test.js input_test.js visitor_test.js editor_test.js tables_test.js replay_test.js; do
   NODE_PATH="$modules/node_modules" CHROMIUM="$(command -v chromium)" node "tests/web/$script" || status=1
 done
 exit $status

@@ -8,6 +8,7 @@
 #include "platforms/sdl/WindowEvents.h"
 #include "assets/GameRules.h"
 #include "support/GameHarness.h"
+#include "support/SdlEvents.h"
 #include "support/VirtualPad.h"
 
 #include <gtest/gtest.h>
@@ -270,23 +271,6 @@ TEST_F(Gamepad, PadsArriveAndLeaveWhilePlaying)
     VirtualPad again;
     Pump(game);
     EXPECT_EQ(pads.Count(), 1) << "plugged in once more";
-}
-
-// A key's or a button's event, pressed or released.
-SDL_Event KeyEvent(SDL_Keycode key, bool down)
-{
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.keysym.sym = key;
-    return event;
-}
-
-SDL_Event ButtonEvent(SDL_GameControllerButton button, bool down)
-{
-    SDL_Event event{};
-    event.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-    event.cbutton.button = static_cast<Uint8>(button);
-    return event;
 }
 
 TEST(GamepadButtons, StandInForTheirKeys)

@@ -4,6 +4,7 @@
 
 #include "platforms/sdl/SdlInput.h"
 #include "platforms/sdl/WindowEvents.h"
+#include "support/SdlEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -12,23 +13,6 @@
 #include <vector>
 
 namespace {
-
-SDL_Event KeyEvent(SDL_Keycode key, bool down)
-{
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.keysym.sym = key;
-    return event;
-}
-
-SDL_Event MouseEvent(int xrel, int yrel)
-{
-    SDL_Event event{};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.xrel = xrel;
-    event.motion.yrel = yrel;
-    return event;
-}
 
 SDL_Event QuitEvent()
 {
