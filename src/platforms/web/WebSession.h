@@ -2,6 +2,7 @@
 
 #include "session/FrameLog.h"
 #include "session/Game.h"
+#include "session/LoopTurn.h"
 #include "session/SoundHost.h"
 #include "session/UpdatePacer.h"
 #include "platforms/sdl/WindowEvents.h"
