@@ -226,7 +226,9 @@ const EditorGrid = (function () {
       canvas.height = (rows + 2) * size;
     }
     const same = !whole && before && before.columns === columns && before.rows === rows && before.size === size;
-    const context = canvas.getContext('2d');
+    // Drawn on the CPU from the first stroke on: a canvas read back (as a test does) moves there anyway,
+    // and discs drawn before the move and after would differ at their edges.
+    const context = canvas.getContext('2d', { willReadFrequently: true });
     const cells = looks(map, columns, rows, overlay);
     shown.set(canvas, { columns, rows, size, cells });
     if (!same) {
