@@ -31,6 +31,7 @@ TurnReport RunUpdates(Game& game, int updates)
             game.GetRenderer().ClearFrame();
         }
         FrameReport pass = game.FramePass(shown);
+        report.updates = update;
         report.events.insert(report.events.end(), pass.events.begin(), pass.events.end());
         if (pass.outcome != Outcome::Running) {
             report.outcome = std::move(pass.outcome);

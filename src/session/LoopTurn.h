@@ -22,6 +22,7 @@ class Game;
 struct TurnReport {
     Outcome outcome = Outcome::Running;
     FrameEvents events;
+    int updates = 0;  // the updates run: as many as asked for, or fewer when one won or failed
 };
 
 // How the program ends when the loop stopped early: the win prints the congratulation and ends with 0, a

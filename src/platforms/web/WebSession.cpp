@@ -275,11 +275,11 @@ TurnReport WebSession::RunTurn(double now, int& updates)
         updates = pacer.UpdatesDue(now);
         turn = RunLoopTurn(window, *game, *pads, loop, frameLog, WindowPolicy::Page(), updates);
     }
-    NoteTurn(turn, updates);
+    NoteTurn(turn);
     return turn;
 }
 
-void WebSession::NoteTurn(const TurnReport& turn, int updates)
+void WebSession::NoteTurn(const TurnReport& turn)
 {
     auto add = [this](const void* bytes, std::size_t size) {
         for (std::size_t i = 0; i < size; ++i) {
@@ -287,13 +287,13 @@ void WebSession::NoteTurn(const TurnReport& turn, int updates)
         }
     };
     ++trace.turns;
-    trace.updates += updates;
+    trace.updates += turn.updates;
     const glm::vec3 eye = game->GetCamera().eye->WorldPosition();
     const glm::vec3 target = game->GetCamera().target->WorldPosition();
     const Key* key = game->GetPlayer().carriedKey;
     const char carried = key != nullptr ? key->letter : 0;
     const int outcome = static_cast<int>(turn.outcome.kind);
-    add(&updates, sizeof updates);
+    add(&turn.updates, sizeof turn.updates);
     add(&eye, sizeof eye);
     add(&target, sizeof target);
     add(&carried, sizeof carried);

@@ -70,7 +70,7 @@ private:
     // One turn of the game playing: from the devices, or from the recording played back.
     TurnReport RunTurn(double now, int& updates);
     // Adds what the turn came to to the game's trace.
-    void NoteTurn(const TurnReport& turn, int updates);
+    void NoteTurn(const TurnReport& turn);
 
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
