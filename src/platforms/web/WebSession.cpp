@@ -275,7 +275,10 @@ TurnReport WebSession::RunTurn(double now, int& updates)
         updates = pacer.UpdatesDue(now);
         turn = RunLoopTurn(window, *game, *pads, loop, frameLog, WindowPolicy::Page(), updates);
     }
-    NoteTurn(turn);
+    // Only a game recorded or played back is traced: the hash is no work for every frame of play.
+    if (tap != Tap::None) {
+        NoteTurn(turn);
+    }
     return turn;
 }
 

@@ -43,9 +43,9 @@ public:
     // it does not wait for the mouse. For the tests, and what replays will build on.
     void RecordNextGame() { nextTap = Tap::Record; }
     void ReplayNextGame() { nextTap = Tap::Replay; }
-    // The trace of the game started last, as JSON: its turns and updates, a digest of the player's place,
-    // heading and carried key and of what happened after every turn, the turns recorded, and whether a
-    // playback took exactly what was recorded.
+    // The trace of the game started last (recorded or played back; none otherwise), as JSON: its turns
+    // and updates, a digest of the player's place, heading and carried key and of what happened after
+    // every turn, the turns recorded, and whether a playback took exactly what was recorded.
     std::string Trace() const;
 private:
     enum class Phase { Idle, Starting, Playing };
